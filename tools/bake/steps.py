@@ -22,4 +22,5 @@ ART = ("palette.txt", "pictures/**/*.art")
 
 STEPS = [
     Step("sheets", ART),
+    Step("sound", ("sound/band.txt",), each="sound/*/*.score"),
 ]
