@@ -23,4 +23,5 @@ ART = ("palette.txt", "pictures/**/*.art")
 STEPS = [
     Step("sheets", ART),
     Step("sound", ("sound/band.txt",), each="sound/*/*.score"),
+    Step("words", ("words/*.txt",)),
 ]
