@@ -22,6 +22,7 @@ ART = ("palette.txt", "pictures/**/*.art")
 
 STEPS = [
     Step("sheets", ART),
+    Step("maps", (*ART, "maps/*.art")),
     Step("sound", ("sound/band.txt",), each="sound/*/*.score"),
     Step("words", ("words/*.txt",)),
 ]

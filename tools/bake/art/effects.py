@@ -8,6 +8,7 @@ from .brush import Brush
 from .canvas import Canvas
 
 FLIPS = {"x": np.s_[:, ::-1], "y": np.s_[::-1], "xy": np.s_[::-1, ::-1]}
+RIPPLE = (0, 1, -1, 0, 2, -1, 1, -2)  # how far each row of a reflection slides
 WAYS = {"l": (-1, 0), "r": (1, 0), "t": (0, -1), "b": (0, 1)}
 
 
@@ -113,8 +114,22 @@ def fade(canvas, arguments):
     canvas.alpha = np.rint(canvas.alpha * np.clip(share / 100, 0, 1)).astype(np.uint8)
 
 
+def reflect(canvas, arguments):
+    """Mirrors what stands above a row into the rows below it, rippled, and squeezed by squeeze=."""
+    level, depth = arguments.wholes("Y DEPTH")
+    squeeze = arguments.whole("squeeze", 1, least=1)
+    if depth < 1:
+        raise BakeError("a reflection is at least 1 deep")
+    down, columns = np.indices((depth, canvas.width))
+    rows = np.clip(level - 1 - down * squeeze, 0, canvas.height - 1)
+    columns = (columns + np.take(RIPPLE, down, mode="wrap")) % canvas.width
+    Brush(canvas, arguments).lay(canvas.mapped(lambda plane: plane[rows, columns]), 0, level)
+
+
 def wrap(canvas: Canvas, arguments):
     canvas.wraps = True
 
 
-EFFECTS = {e.__name__: e for e in (swap, fill, outline, edge, erase, copy, move, flip, mirror, haze, fade, wrap)}
+EFFECTS = {
+    e.__name__: e for e in (swap, fill, outline, edge, erase, copy, move, flip, mirror, haze, fade, reflect, wrap)
+}

@@ -2,7 +2,7 @@
 
 from ..errors import BakeError
 from ..files import LANGUAGES
-from . import grids, lettering
+from . import forms, grids, lettering
 from .arguments import Arguments
 from .brush import Brush
 from .canvas import Canvas
@@ -11,7 +11,7 @@ from .interpreter import Interpreter
 from .shapes import SHAPES
 from .stamps import STAMPS, transformed
 
-OPERATIONS = {**STAMPS, "text": lettering.text}
+OPERATIONS = {**STAMPS, "text": lettering.text, "form": forms.form}
 BLOCKS = ("grid", "layer", "language")
 KEYWORDS = {*SHAPES, *EFFECTS, *OPERATIONS, *BLOCKS}
 
