@@ -21,8 +21,10 @@ class Step(NamedTuple):
 ART = ("palette.txt", "pictures/**/*.art")
 
 STEPS = [
-    Step("sheets", ART),
     Step("maps", (*ART, "maps/*.art")),
+    Step("sheets", ART, each="sheets/*.txt"),
+    Step("icon", ART),
+    Step("fonts", ("words/*.txt",)),
     Step("sound", ("sound/band.txt",), each="sound/*/*.score"),
     Step("words", ("words/*.txt",)),
 ]
