@@ -3,6 +3,7 @@
 import re
 
 from ..errors import BakeError
+from .scope import Literal
 
 WORD = re.compile(r'(?:"[^"]*"|[^\s"])+')
 OPTION = re.compile(r"(\w+|[^\s\"])=(?!=)(.*)")
@@ -16,7 +17,7 @@ def split(text):
 
 
 def unquote(word):
-    return word[1:-1] if len(word) > 1 and word[0] == word[-1] == '"' else word
+    return Literal(word[1:-1]) if len(word) > 1 and word[0] == word[-1] == '"' else word
 
 
 class Arguments:

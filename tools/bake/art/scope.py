@@ -53,6 +53,10 @@ FUNCTIONS = {
 }
 
 
+class Literal(str):
+    """A word that stood in quotes, and so is never taken for arithmetic."""
+
+
 class Scope:
     """The variables a line can see. Every value is kept as a word, so that `01` stays `01` in a name."""
 
@@ -93,7 +97,7 @@ class Scope:
 
     def settle(self, word):
         """What a variable given this word holds: the result if it is arithmetic, otherwise the word itself."""
-        if NUMBER.fullmatch(word) or re.fullmatch(r"[\d_]+", word):
+        if isinstance(word, Literal) or NUMBER.fullmatch(word) or re.fullmatch(r"[\d_]+", word):
             return word
         try:
             return _spell(self.number(word))
