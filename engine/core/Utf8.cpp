@@ -3,12 +3,9 @@
 #include <bit>
 
 namespace engine {
-namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-/// Removes one character from the front of a text that is not empty.
 char32_t takeCharacter(std::string_view& text) {
+    constexpr char32_t kReplacement = 0xFFFD;
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);
     if (lead < 0x80) return lead;
@@ -28,14 +25,6 @@ char32_t takeCharacter(std::string_view& text) {
     if (character < kLowestOfLength[length] || character > 0x10FFFF || isSurrogate) return kReplacement;
     text.remove_prefix(rest);
     return character;
-}
-
-}  // namespace
-
-std::u32string decodeUtf8(std::string_view text) {
-    std::u32string characters;
-    while (!text.empty()) characters += takeCharacter(text);
-    return characters;
 }
 
 }  // namespace engine

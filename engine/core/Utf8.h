@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace engine {
 
-/// The characters of a UTF-8 text. A byte that begins no well-formed sequence becomes U+FFFD.
-std::u32string decodeUtf8(std::string_view text);
+/// Removes the first character from a UTF-8 text that is not empty, and returns it.
+/// A byte that begins no well-formed sequence counts as one U+FFFD.
+char32_t takeCharacter(std::string_view& text);
 
 }  // namespace engine
