@@ -111,8 +111,10 @@ class Scope:
 
     def _evaluate(self, node):
         go = self._evaluate
-        if isinstance(node, ast.Constant):
-            return _value(node.value) if isinstance(node.value, str) else node.value
+        if isinstance(node, ast.Constant) and isinstance(node.value, str):
+            return _value(node.value)
+        if isinstance(node, ast.Constant) and math.isfinite(node.value):
+            return node.value
         if isinstance(node, ast.Name):
             return _value(self._word(node.id))
         if isinstance(node, ast.Tuple):
