@@ -110,7 +110,7 @@ def fir(x, y, height, seed=0, snow=0):
         down = (ys - (y - height) - tier * step) / (step * 1.5)
         half = height * 0.29 * (tier + 1.1) / tiers
         across = (xs - x) / half
-        mask = (down >= 0) & (np.abs(across) <= down**1.1 + 0.02) & (down < 0.82 + needles * 0.3)
+        mask = (down >= 0) & (np.abs(across) <= np.abs(down) ** 1.1 + 0.02) & (down < 0.82 + needles * 0.3)
         mask &= np.abs(across) < 1
         tones = 0.22 + down * 0.36 - across * 0.55 + (needles - 0.5) * 0.2
         if snow:
