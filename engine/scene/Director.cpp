@@ -19,6 +19,11 @@ void Director::stopAnimation() {
     _wasStopped = true;
 }
 
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+    swapScene();
+}
+
 void Director::replaceScene(CrossFade transition) {
     // A scene that is overtaken before its turn never comes on stage, but may hold cycles all the same.
     if (_next.scene && _next.scene != transition.scene) _next.scene->cleanup();

@@ -35,7 +35,9 @@ public:
     bool isAnimating() const { return _isAnimating; }
 
     Scene* getRunningScene() const { return _scene; }
-    /// Takes effect at the end of the frame. The first scene is put on stage the same way.
+    /// Puts the first scene on stage, at once.
+    void runWithScene(Scene* scene);
+    /// Takes effect at the end of the frame.
     void replaceScene(Scene* scene) { replaceScene(CrossFade{scene, 0}); }
     void replaceScene(CrossFade transition);
     /// From the call that replaces the scene until the new one has heard that its transition finished.

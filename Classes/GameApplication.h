@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/platform/Application.h"
+
+/// Starts the game, and follows it into the background and back.
+class GameApplication final : private engine::Application {
+public:
+    bool onLaunch() override;
+    void onEnterBackground() override;
+    void onEnterForeground() override;
+};
+
+/// What every host calls when it has a drawing surface of that many pixels. The first call launches the game and leaves
+/// the title on stage; a later one means that the GL context was lost, and rebuilds what was on it.
+void startRenderer(int width, int height);

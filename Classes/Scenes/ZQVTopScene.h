@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Classes/Scenes/BaseScene.h"
+
+/// The title screen.
+class ZQVTopScene : public BaseScene {};
