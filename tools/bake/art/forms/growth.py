@@ -16,17 +16,17 @@ def cloud(x, y, width, height, seed=0):
     relief = Relief.blank(x - width / 2 - height, y - height - 2, x + width / 2 + height, y)
     xs, ys = relief.coordinates()
     source = dice(x, y, seed)
-    size = min(2 + height * 0.22, 10)
+    size = min(2 + height * 0.28, 9)
     billows = []
-    for u in np.linspace(-1, 1, int(width / size / 1.3) + 2):
-        summit = height * (0.15 + 0.85 * abs(math.cos(u * math.pi / 2)) ** 1.5) * source.uniform(0.7, 1)
+    for u in np.linspace(-1, 1, int(width / size / 1.6) + 2):
+        summit = height * (0.15 + 0.85 * abs(math.cos(u * math.pi / 2)) ** 1.5) * source.uniform(0.62, 1)
         radius = min(size * source.uniform(0.8, 1.3), summit * 0.8 + 1)
         for v in np.arange(summit - radius, -radius, -size * 1.25):
             billows.append((v, u * (width / 2 - size / 2) + source.uniform(-0.4, 0.4) * size, radius))
     for v, u, radius in sorted(billows, reverse=True):
         dx, dy = (xs - x - u) / (radius * 1.15), (ys - y + v) / radius
-        whole = 0.5 + 0.5 * v / height - 0.3 * u / width
-        relief.put(np.hypot(dx, dy) < 1, whole + np.where(np.hypot(dx + 0.2, dy + 0.5) < 0.9, 0.22, -0.1))
+        whole = 0.52 + 0.3 * v / height - 0.3 * u / width
+        relief.put(np.hypot(dx, dy) < 1, whole + np.where(np.hypot(dx + 0.2, dy + 0.5) < 0.9, 0.24, -0.12))
     underside = ys >= y - 1 - noise(xs / 7, 0, seed) * min(height * 0.2, 4)
     relief.tones = np.where(underside, relief.tones * 0.4, relief.tones)
     return relief
