@@ -116,7 +116,7 @@ void AppData::migrateTo1_2_0() {
     if (getSkillDataAtId(SkillId::kLevelLimitBreak)->getLevel() > 0) bonus += kLevelLimitBreakBonus;
     if (bonus > 0) {
         _moneyData->addAmount(bonus);
-        OsUtils::sharedUtils()->showDialog("", LocalizedFormat("STR_UPDATE_1_2_0", bonus).c_str(), "OK", 0);
+        OsUtils::sharedUtils()->showDialog("", LocalizedFormat("STR_UPDATE_1_2_0", bonus), "OK", 0);
     }
     _isUpdate1_2_0 = true;
     saveData(true);
