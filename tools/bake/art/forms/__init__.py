@@ -28,7 +28,7 @@ def form(painter, arguments):
     values = [_value(parameter, canvas, arguments) for parameter in inspect.signature(FORMS[kind]).parameters.values()]
     colours = np.array(canvas.palette.colours(arguments.word("colours")), np.uint8)
     try:
-        with np.errstate(divide="raise"):
+        with np.errstate(divide="raise", invalid="raise"):
             made = FORMS[kind](*values)
     except (ArithmeticError, IndexError, TypeError, ValueError):
         raise BakeError(f"these numbers make no {kind}") from None

@@ -27,6 +27,7 @@ def cloud(x, y, width, height, seed=0):
         dx, dy = (xs - x - u) / (radius * 1.15), (ys - y + v) / radius
         whole = 0.52 + 0.3 * v / height - 0.3 * u / width
         relief.put(np.hypot(dx, dy) < 1, whole + np.where(np.hypot(dx + 0.2, dy + 0.5) < 0.9, 0.24, -0.12))
+    relief.put((ys >= y - 2) & (np.abs(xs - x) < width / 2 - size / 2), 0.5)
     underside = ys >= y - 1 - noise(xs / 7, 0, seed) * min(height * 0.2, 4)
     relief.tones = np.where(underside, relief.tones * 0.4, relief.tones)
     return relief
