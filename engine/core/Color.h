@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace engine {
@@ -20,7 +21,9 @@ struct Rgba {
     Color rgb;
     std::uint8_t alpha = 255;
 
-    constexpr bool operator==(const Rgba&) const = default;
+    constexpr bool operator==(const Rgba& other) const {
+        return std::bit_cast<std::uint32_t>(*this) == std::bit_cast<std::uint32_t>(other);
+    }
 
     /// Channel by channel, with 255 standing for 1.
     constexpr Rgba operator*(Rgba other) const {

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
 #include "engine/render/Shaders.h"
@@ -24,6 +25,7 @@ std::array<Vec2, 4> cornersOf(const Rect& rect, const Transform& transform) {
 }
 
 bool isOutside(const std::array<Vec2, 4>& c, Size area) {
+    if (Rect{{}, area}.contains(c[0])) return false;
     return std::max(std::max(c[0].x, c[1].x), std::max(c[2].x, c[3].x)) <= 0 ||
            std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x)) >= area.width ||
            std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y)) <= 0 ||
@@ -118,8 +120,8 @@ void Renderer::useProgram() {
     glUniform1f(glGetUniformLocation(program, "alphaThreshold"), _alphaThreshold);
 }
 
-inline void Renderer::add(const std::array<Vec2, 4>& corners, Vec2 uvFirst, Vec2 uvThird, Rgba color) {
-    if (color.alpha != 255) color = color.premultiplied();
+inline void Renderer::add(const std::array<Vec2, 4>& corners, Vec2 uvFirst, Vec2 uvThird, Rgba straight) {
+    const auto color = std::bit_cast<std::uint32_t>(straight.alpha == 255 ? straight : straight.premultiplied());
     _quads[_quadCount] = {{{corners[0], uvFirst, color},
                            {corners[1], {uvThird.x, uvFirst.y}, color},
                            {corners[2], uvThird, color},

@@ -48,7 +48,7 @@ private:
     struct Vertex {
         Vec2 position;
         Vec2 uv;
-        Rgba color;
+        std::uint32_t color;  ///< An Rgba, premultiplied.
     };
     using Quad = std::array<Vertex, 4>;
 
@@ -57,7 +57,7 @@ private:
 
     void prepareContext();
     void useProgram();
-    void add(const std::array<Vec2, 4>& corners, Vec2 uvFirst, Vec2 uvThird, Rgba color);
+    void add(const std::array<Vec2, 4>& corners, Vec2 uvFirst, Vec2 uvThird, Rgba straight);
 
     std::vector<Quad> _quads = std::vector<Quad>(kMaxQuads);
     std::size_t _quadCount = 0;

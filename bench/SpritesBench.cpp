@@ -1,0 +1,119 @@
+// What the engine adds to the cost of drawing: ten thousand moving, turning, tinted sprites as nodes, against the same
+// quads in hand-written GL. Run with GALLIUM_NOOP=1 to leave the rasteriser out of it.
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/io/Files.h"
+#include "engine/platform/HeadlessContext.h"
+#include "engine/render/FrameCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kSprites = 10'000;
+constexpr int kWidth = 640;
+constexpr int kHeight = 960;
+constexpr Size kArea{320, 480};
+
+struct Pose {
+    Vec2 position;
+    float degrees;
+    Color color;
+};
+
+/// Always on screen, so that culling saves the engine nothing.
+Pose poseOf(int sprite, int frame) {
+    const int phase = sprite + frame;
+    return {{static_cast<float>((sprite * 7 + frame) % 320), static_cast<float>((sprite * 13 + frame) % 480)},
+            static_cast<float>(phase % 360),
+            {static_cast<std::uint8_t>(phase), 200, 255}};
+}
+
+const SpriteFrame& setUp() {
+    View::shared().setFrameSize({kWidth, kHeight});
+    View::shared().setDesignSize(kArea);
+    Director::instance().setView(&View::shared());
+    Director::instance().setContentScaleFactor(2);
+    files::setAssetFolder(BRONTELS_ASSETS);
+    files::setResolutionOrder({"hd"});
+    FrameCache::instance().addSheet("game_parts_1_en.plist", "game_parts_1_en.png");
+    Renderer::instance().forgetContext();
+    return *FrameCache::instance().find("game_enemy_01_01_01.png");
+}
+
+void sprites_engine(benchmark::State& state) {
+    const HeadlessContext context(kWidth, kHeight);
+    const SpriteFrame& picture = setUp();
+    Director& director = Director::instance();
+    Scene* scene = Scene::create();
+    for (int i = 0; i < kSprites; ++i) scene->addChild(Sprite::create())->setFrame(&picture);
+    director.runWithScene(scene);
+    director.draw();
+
+    int frame = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        int index = 0;
+        for (Node* sprite : scene->getChildren()) {
+            const Pose pose = poseOf(index++, frame);
+            sprite->setPosition(pose.position);
+            sprite->setRotation(pose.degrees);
+            sprite->setColor(pose.color);
+        }
+        director.update();
+        director.draw();
+        glFinish();
+        ++frame;
+    }
+    director.runWithScene(Scene::create());
+}
+BENCHMARK(sprites_engine)->Unit(benchmark::kMillisecond);
+
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Rgba color;
+};
+
+void sprites_floor(benchmark::State& state) {
+    const HeadlessContext context(kWidth, kHeight);
+    const SpriteFrame& picture = setUp();
+    // An empty frame, untimed, leaves the shader, the index buffer and a vertex buffer of this layout bound.
+    Renderer::instance().beginFrame(View::shared().getViewport(), kArea);
+    glBindTexture(GL_TEXTURE_2D, picture.texture->glName);
+    const auto [box, low, high] = picture.quad;
+    std::vector<Vertex> vertices(std::size_t{kSprites} * 4);
+
+    int frame = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        Vertex* vertex = vertices.data();
+        for (int i = 0; i < kSprites; ++i) {
+            const Pose pose = poseOf(i, frame);
+            const float radians = pose.degrees * (std::numbers::pi_v<float> / 180);
+            const float cos = std::cos(radians);
+            const float sin = std::sin(radians);
+            const Vec2 across = Vec2{cos, -sin} * (box.size.width / 2);
+            const Vec2 up = Vec2{sin, cos} * (box.size.height / 2);
+            *vertex++ = {pose.position - across - up, low, {pose.color}};
+            *vertex++ = {pose.position + across - up, {high.x, low.y}, {pose.color}};
+            *vertex++ = {pose.position + across + up, high, {pose.color}};
+            *vertex++ = {pose.position - across + up, {low.x, high.y}, {pose.color}};
+        }
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * GLsizeiptr{sizeof(Vertex)}, vertices.data(),
+                     GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, kSprites * 6, GL_UNSIGNED_SHORT, nullptr);
+        glFinish();
+        ++frame;
+    }
+}
+BENCHMARK(sprites_floor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
