@@ -16,6 +16,12 @@ public:
         return slot();
     }
 
+protected:
+    /// Lets go of a scene that is over, unless another has taken its place already.
+    static void releaseSharedInstance(const T* scene) {
+        if (slot() == scene) slot() = nullptr;
+    }
+
 private:
     static engine::RefPtr<T>& slot() {
         static auto& instance = *new engine::RefPtr<T>;
