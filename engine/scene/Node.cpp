@@ -42,10 +42,32 @@ Node::~Node() {
     for (Node* child : _children) child->_parent = nullptr;
 }
 
+inline void Node::reshape() {
+    const Transform turn{Vec2{_heading.x, -_heading.y} * _scale.x, Vec2{_heading.y, _heading.x} * _scale.y, {}};
+    const Vec2 anchor{_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height};
+    _shape = {turn.xAxis, turn.yAxis, (_positionedByCorner ? anchor : Vec2{}) - turn.applyToOffset(anchor)};
+}
+
+void Node::setScales(Vec2 scale) {
+    _scale = scale;
+    reshape();
+}
+
+void Node::setAnchorPoint(Vec2 anchor) {
+    _anchorPoint = anchor;
+    reshape();
+}
+
+void Node::setContentSize(Size size) {
+    _contentSize = size;
+    reshape();
+}
+
 void Node::setRotation(float degrees) {
     _rotation = degrees;
     const float radians = degrees * (std::numbers::pi_v<float> / 180);
     _heading = {std::cos(radians), std::sin(radians)};
+    reshape();
 }
 
 Transform Node::toScreen() const {
@@ -56,6 +78,7 @@ void Node::spanScreen() {
     _positionedByCorner = true;
     _anchorPoint = {0.5f, 0.5f};
     _contentSize = Director::instance().getWinSize();
+    reshape();
 }
 
 void Node::attach(Node* child, int zOrder) {

@@ -36,9 +36,9 @@ public:
     float getScale() const { return _scale.x; }
     float getScaleX() const { return _scale.x; }
     float getScaleY() const { return _scale.y; }
-    void setScale(float scale) { _scale = {scale, scale}; }
-    void setScaleX(float scale) { _scale.x = scale; }
-    void setScaleY(float scale) { _scale.y = scale; }
+    void setScale(float scale) { setScales({scale, scale}); }
+    void setScaleX(float scale) { setScales({scale, _scale.y}); }
+    void setScaleY(float scale) { setScales({_scale.x, scale}); }
 
     /// Degrees, clockwise.
     float getRotation() const { return _rotation; }
@@ -46,11 +46,11 @@ public:
 
     /// The point that the node turns and scales about and that sits at its position, as fractions of the content size.
     Vec2 getAnchorPoint() const { return _anchorPoint; }
-    virtual void setAnchorPoint(Vec2 anchor) { _anchorPoint = anchor; }
+    virtual void setAnchorPoint(Vec2 anchor);
     Size getContentSize() const { return _contentSize; }
-    virtual void setContentSize(Size size) { _contentSize = size; }
+    virtual void setContentSize(Size size);
 
-    Transform toParent() const;
+    Transform toParent() const { return {_shape.xAxis, _shape.yAxis, _shape.origin + _position}; }
     Transform toScreen() const;
     /// The content box in the parent's space.
     Rect getBoundingBox() const { return toParent().boundsOf({{}, _contentSize}); }
@@ -64,11 +64,11 @@ public:
     /// Visible, and so is every ancestor.
     bool isShown() const { return _visible && (!_parent || _parent->isShown()); }
     Color getColor() const { return _color.rgb; }
-    void setColor(Color color) { _color.rgb = color; }
+    void setColor(Color color) { recolor({color, _color.alpha}, _tint); }
     std::uint8_t getOpacity() const { return _color.alpha; }
-    void setOpacity(std::uint8_t opacity) { _color.alpha = opacity; }
+    void setOpacity(std::uint8_t opacity) { recolor({_color.rgb, opacity}, _tint); }
     /// A further colour and opacity to multiply by; it is how a menu item colours its pictures.
-    void setTint(Rgba tint) { _tint = tint; }
+    void setTint(Rgba tint) { recolor(_color, tint); }
 
     // Family. Children draw by order, then by arrival; negative orders go behind the parent.
 
@@ -162,7 +162,7 @@ public:
 protected:
     /// Draws the node's own content.
     virtual void draw(Renderer& /*renderer*/, const Transform& /*toScreen*/) {}
-    Rgba getDrawColor() const { return _tint == Rgba{} ? _color : _color * _tint; }
+    Rgba getDrawColor() const { return _drawColor; }
 
     /// Makes a screen-sized node whose position is that of its bottom left corner, whatever its anchor.
     void spanScreen();
@@ -172,6 +172,13 @@ private:
     /// What only the few nodes that do something need.
     struct Activity;
 
+    void setScales(Vec2 scale);
+    void reshape();
+    void recolor(Rgba color, Rgba tint) {
+        _color = color;
+        _tint = tint;
+        _drawColor = tint == Rgba{} ? color : color * tint;
+    }
     void attach(Node* child, int zOrder);
     void insertInOrder(Node* child, int zOrder);
     Node* findChild(int tag) const;
@@ -181,6 +188,7 @@ private:
     Timer* findTimer(std::string_view name) const;
     void stopObserving();
 
+    Transform _shape;  ///< The way to the parent's space, less the position: most nodes move but seldom turn or scale.
     Vec2 _position;
     Vec2 _scale{1, 1};
     Vec2 _heading{1, 0};  ///< The rotation's cosine and sine.
@@ -189,6 +197,7 @@ private:
     float _rotation = 0;
     Rgba _color;
     Rgba _tint;
+    Rgba _drawColor;
     bool _visible = true;
     bool _positionedByCorner = false;
     bool _onStage = false;
@@ -199,13 +208,5 @@ private:
     RefVector<Node> _children;
     std::unique_ptr<Activity> _activity;
 };
-
-inline Transform Node::toParent() const {
-    Transform transform{Vec2{_heading.x, -_heading.y} * _scale.x, Vec2{_heading.y, _heading.x} * _scale.y, _position};
-    const Vec2 anchor{_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height};
-    const Vec2 shift = transform.applyToOffset(-anchor);
-    transform.origin += _positionedByCorner ? shift + anchor : shift;
-    return transform;
-}
 
 }  // namespace engine

@@ -22,8 +22,9 @@ void Sprite::setFrame(std::string_view name) {
 
 void Sprite::draw(Renderer& renderer, const Transform& toScreen) {
     if (!_frame) return;
+    if (!_flipX) return renderer.drawQuad(_frame->texture, _frame->quad, toScreen, getDrawColor());
     const Transform mirror{{-1, 0}, {0, 1}, {_frame->size.width, 0}};
-    renderer.drawQuad(_frame->texture, _frame->quad, _flipX ? toScreen * mirror : toScreen, getDrawColor());
+    renderer.drawQuad(_frame->texture, _frame->quad, toScreen * mirror, getDrawColor());
 }
 
 BatchNode* BatchNode::create(std::size_t capacity) {
