@@ -1,7 +1,5 @@
 #include "tools/drive/Driver.h"
 
-#include <algorithm>
-
 #include "Classes/Data/AppData.h"
 #include "Classes/GameApplication.h"
 #include "Classes/Managers/ZQVMainManager.h"
@@ -18,19 +16,6 @@
 using engine::Director;
 
 namespace drive {
-namespace {
-
-bool isScenario(int id) {
-    using namespace ScenarioId;
-    constexpr std::pair<int, int> kRanges[] = {{kPrologueEnd, QuestId::kEp3Last},
-                                               {kEp1Opening, kBasement},
-                                               {kEp2Opening, kEp2Opening},
-                                               {kEp3Opening, kEp3Ending3},
-                                               {kPassage, kPassage}};
-    return std::ranges::any_of(kRanges, [id](auto range) { return id >= range.first && id <= range.second; });
-}
-
-}  // namespace
 
 Driver::Driver(const Options& options) : _clock(std::make_shared<engine::ManualClock>(options.now)) {
     if (engine::Application::current()) throw Refused("The game has been launched already in this process");
@@ -93,7 +78,7 @@ void Driver::battle(int questId, int detailId) {
 }
 
 void Driver::story(int scenarioId) {
-    if (!isScenario(scenarioId)) throw Refused(engine::format("There is no story %d", scenarioId));
+    if (!ScenarioScene::hasStory(scenarioId)) throw Refused(engine::format("There is no story %d", scenarioId));
     requireRunningLoop();
     AppData::sharedInstance()->setLastScenarioId(scenarioId);
     open(engine::make<ScenarioScene>());
