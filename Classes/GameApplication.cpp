@@ -17,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Size kDesignSize{320, 480};
 constexpr float kContentScaleFactor = 2;
 constexpr double kFrameInterval = 1.0 / 60;
 

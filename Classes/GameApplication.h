@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/platform/Application.h"
+
+/// The area that every screen is laid out in, in design pixels.
+inline constexpr engine::Size kDesignSize{320, 480};
 
 /// Starts the game, and follows it into the background and back.
 class GameApplication final : private engine::Application {

@@ -57,9 +57,9 @@ void ZQVGameManager::startAnimation(kControlType type) {
 
 void ZQVGameManager::submitRankData(GameMode /*mode*/) {
     const AppData* data = AppData::sharedInstance();
-    submit("jp.vessko.brontels.scoreAttack", toWhole(data->getScoreData()->getBestScore()));
-    submit("jp.vessko.brontels.scoreTotal", toWhole(data->getDistanceScoreData()->getTotalScore()));
-    submit("jp.vessko.brontels.moneyTotal", data->getMoneyData()->getTotalAmount());
+    submit(kLeaderboardScoreAttack, toWhole(data->getScoreData()->getBestScore()));
+    submit(kLeaderboardDistance, toWhole(data->getDistanceScoreData()->getTotalScore()));
+    submit(kLeaderboardMoney, data->getMoneyData()->getTotalAmount());
 }
 
 void ZQVGameManager::showRankView() {

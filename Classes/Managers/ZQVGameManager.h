@@ -13,6 +13,10 @@ enum kControlType {
 
 enum GameMode : int { kGameModeStandard = 0 };
 
+inline constexpr char kLeaderboardScoreAttack[] = "jp.vessko.brontels.scoreAttack";
+inline constexpr char kLeaderboardDistance[] = "jp.vessko.brontels.scoreTotal";
+inline constexpr char kLeaderboardMoney[] = "jp.vessko.brontels.moneyTotal";
+
 /// The few things that belong to no one screen: the frame loop's owner, the leaderboards, the share text, scene
 /// changes.
 class ZQVGameManager {

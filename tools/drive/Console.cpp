@@ -85,14 +85,7 @@ picojson::object carryOut(Driver& driver, std::string_view line) {
 std::string toLine(picojson::object json) {
     const std::string bytes = value(std::move(json)).serialize();
     std::string line;
-    for (std::string_view rest = bytes; !rest.empty();) {
-        const char* start = rest.data();
-        if (engine::takeCharacter(rest) == U'\uFFFD') {
-            line += "\uFFFD";
-        } else {
-            line.append(start, rest.data());
-        }
-    }
+    for (std::string_view rest = bytes; !rest.empty();) engine::appendCharacter(line, engine::takeCharacter(rest));
     return line;
 }
 
