@@ -3,4 +3,7 @@
 #include "Classes/Scenes/BaseScene.h"
 
 /// The page that teaches the controls.
-class ZQVHowtoScene : public BaseScene {};
+class ZQVHowtoScene : public BaseScene {
+public:
+    bool init() override;
+};

@@ -3,4 +3,7 @@
 #include "Classes/Scenes/BaseScene.h"
 
 /// The title screen.
-class ZQVTopScene : public BaseScene {};
+class ZQVTopScene : public BaseScene {
+public:
+    bool init() override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Classes/Parts/menu/ModeViewSprite.h"
+
+/// The equip screen's strip: the chosen hammer slides in, and flies to the hero when it is equipped.
+class ModeEquipViewSprite : public ModeViewSprite {
+public:
+    static ModeEquipViewSprite* create() { return engine::make<ModeEquipViewSprite>(); }
+    bool init() override { return initWithBackground("mode_equip_bg.png"); }
+
+    /// A hammer that the player does not own is a silhouette.
+    void updateWeapon(int weaponId);
+    /// For once the player record holds the new weapon.
+    void equipWeapon();
+
+private:
+    void onEquipWeaponEnded(Node* hammer);
+
+    int _previewWeaponId = 0;
+};
