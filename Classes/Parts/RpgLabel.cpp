@@ -179,6 +179,7 @@ void RpgLabel::updateNewLine(int rowCnt) {
 
 void RpgLabel::onMoveEnd(Label* row) {
     row->setString("");
-    row->setPosition(rowPosition(kRowCnt - 1));
+    // By a distance, not to a place: a second scroll may already have carried the row part of its way.
+    row->setPositionY(row->getPositionY() - kRowPitch * kRowCnt);
     row->setOpacity(255);
 }
