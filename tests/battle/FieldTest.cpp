@@ -200,6 +200,18 @@ TEST(Hud, NumbersRollUpFallAtOnceAndStopAtTheirCap) {
     EXPECT_EQ(label->getString(), "7");
 }
 
+TEST(Hud, TheBannerSaysReadyThenStart) {
+    Battle game;
+    game.startEmpty();
+    battleScene().getInfoLayer()->showLabelReady();
+    for (const auto& [wait, frame, opacity] : {std::tuple{0.8, "ready", 255}, {1.0, "start", 255}, {1.0, "start", 0}}) {
+        game.runFor(wait);
+        const Sprite* banner = findSprite(std::string("game_control_") + frame);
+        ASSERT_TRUE(banner);
+        EXPECT_EQ(banner->getOpacity(), opacity);
+    }
+}
+
 TEST(Hud, ShowsTheBattleAndWarnsInColour) {
     constexpr Color kRed{255, 0, 0}, kOrange{255, 127, 0};
     Battle game;

@@ -165,6 +165,27 @@ TEST(Hero, IsKnockedBackByTheShareOfHisHitPoints) {
     }
 }
 
+TEST(Hero, KeepsHisEndPoseWhateverHeIsTold) {
+    Battle game;
+    game.startEmpty();
+    game.tap(Battle::kFinger);
+    game.win();
+    hero().runKeep();
+    game.swing(1);
+    EXPECT_TRUE(findSprite("game_player_01_pose"));
+    EXPECT_FALSE(strike(hero(), 1));
+}
+
+TEST(Hero, ShowsGainsOverHisHeadForAMoment) {
+    Battle game;
+    game.startEmpty();
+    hero().showMoney(12);
+    hero().showExp(5);
+    EXPECT_THAT(shownTexts(&hero()), testing::ElementsAre("12G", "5EXP"));
+    game.runFor(0.2);
+    EXPECT_TRUE(shownTexts(&hero()).empty());
+}
+
 TEST(Hero, HealsUpToHisMaximum) {
     Battle game;
     game.startEmpty();

@@ -155,6 +155,18 @@ TEST(Enemy, TwoBossesVaryTheirWait) {
     }
 }
 
+TEST(Enemy, TheShadowsHammerLandsAsItsWaveLeaves) {
+    Battle game;
+    game.startEmpty();
+    const Sprite* hammer = findSprite("game_enemy_103_11_hammer", addSparringPartner(10313));
+    const auto& waves = game.listen(kNotificationEnemyAttack);
+    ASSERT_TRUE(game.runUntil([&] { return !waves.empty(); }));
+    game.step();
+    EXPECT_EQ(hammer->getRotation(), -90);
+    game.runFor(0.1);
+    EXPECT_EQ(hammer->getRotation(), -45);
+}
+
 TEST(Enemy, CountersOnlyTheFirstWaveOfASwing) {
     Battle game;
     game.startEmpty();

@@ -130,6 +130,9 @@ TEST(Play, AGrowingHammerHasItsSay) {
 
 TEST(Pause, HoldsTheBattleAndRetiringSavesNothing) {
     Battle game;
+    game.hub();
+    game.runFor(1);
+    const int dailyPresent = app().getMoneyData()->getAmount();
     game.start();
     hammerUntil(game, isFacingAnEnemy);
     ASSERT_GT(field().getMoney(), 0);
@@ -153,7 +156,7 @@ TEST(Pause, HoldsTheBattleAndRetiringSavesNothing) {
     game.tapButton("pose_btn_retire");
     EXPECT_TRUE(game.isIn<ModeScene>());
     app().saveData(true);
-    EXPECT_THAT(game.savedValues(), savedAs(0, 0, 0, 0, 0));
+    EXPECT_THAT(game.savedValues(), savedAs(0, 0, 0, dailyPresent, 0));
 }
 
 TEST(Pause, HoldsTheCountIn) {
