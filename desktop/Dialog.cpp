@@ -15,7 +15,13 @@ namespace desktop {
 namespace {
 
 constexpr std::uint8_t kShadeOpacity = 150;
-constexpr Color kCaptionOutline{20, 16, 28};
+
+struct KeyLook {
+    std::string_view frame;
+    Color outline;
+};
+constexpr KeyLook kOrangeKey{"desktop_btn_yes", {156, 60, 28}};
+constexpr KeyLook kBlueKey{"desktop_btn_no", {26, 34, 96}};
 
 // Design pixels.
 constexpr float kTextMargin = 14;
@@ -39,39 +45,45 @@ Label* addLabel(Node* parent, std::string_view text, Vec2 position, float anchor
     return label;
 }
 
-/// Breaks at line feeds, and too long a line at its last space that fits; failing that, between two characters.
+/// Breaks at line feeds, and too long a line after its last space or Japanese comma; failing that, where it is full.
 std::vector<std::string> wrap(const std::string& text, float width) {
     std::vector<std::string> lines;
     Label* ruler = Label::create("", kFontText);
     for (const std::string& paragraph : Utils::strSplit(text, kLineBreak)) {
         std::string line;
+        std::size_t goodBreak = 0;
         for (std::string_view rest = paragraph; !rest.empty();) {
             const std::size_t fitting = line.size();
-            appendCharacter(line, takeCharacter(rest));
+            const char32_t character = takeCharacter(rest);
+            appendCharacter(line, character);
             ruler->setString(line);
-            if (ruler->getContentSize().width <= width) continue;
-            const std::size_t space = line.rfind(' ');
-            lines.push_back(line.substr(0, std::min(space, fitting)));
-            line.erase(0, space == line.npos ? fitting : space + 1);
+            if (character == U' ' || character == U'、') {
+                goodBreak = line.size();
+            } else if (ruler->getContentSize().width > width) {
+                const std::size_t cut = goodBreak > 0 ? std::exchange(goodBreak, 0) : fitting;
+                const std::string full = line.substr(0, cut);
+                lines.push_back(full.substr(0, full.find_last_not_of(' ') + 1));
+                line.erase(0, cut);
+            }
         }
-        if (!line.empty()) lines.push_back(line);
+        lines.push_back(line);
     }
     return lines;
 }
 
-Sprite* makeKey(const std::string& frame, const std::string& caption, float sink) {
-    Sprite* key = Sprite::create(frame);
-    const Vec2 middle = Rect{{0, kCaptionRise - sink}, key->getContentSize()}.center();
-    for (const float x : {-1.0f, 0.0f, 1.0f}) {
-        for (const float y : {-1.0f, 0.0f, 1.0f}) addLabel(key, caption, middle + Vec2{x, y}, 0.5f, kCaptionOutline);
+/// The game's keys have bold, outlined captions; here both are made by writing the caption over and over.
+Sprite* makeKey(const KeyLook& look, const std::string& caption, bool isPressed) {
+    Sprite* key = Sprite::create(std::string(look.frame) + (isPressed ? "_d.png" : "_u.png"));
+    const Vec2 middle = Rect{{0, kCaptionRise - (isPressed ? kCaptionSink : 0)}, key->getContentSize()}.center();
+    for (const float x : {-2.0f, -1.0f, 0.0f, 1.0f}) {
+        for (const float y : {-1.0f, 0.0f, 1.0f}) addLabel(key, caption, middle + Vec2{x, y}, 0.5f, look.outline);
     }
-    addLabel(key, caption, middle, 0.5f, kWhite);
+    for (const float x : {-1.0f, 0.0f}) addLabel(key, caption, middle + Vec2{x, 0}, 0.5f, kWhite);
     return key;
 }
 
-MenuItem* makeButton(const std::string& look, const std::string& caption, Vec2 position) {
-    MenuItem* button = PictureItem::create(makeKey(look + "_u.png", caption, 0),
-                                           makeKey(look + "_d.png", caption, kCaptionSink), nullptr, {});
+MenuItem* makeButton(const KeyLook& look, const std::string& caption, Vec2 position) {
+    MenuItem* button = PictureItem::create(makeKey(look, caption, false), makeKey(look, caption, true), nullptr, {});
     button->setPosition(position);
     return button;
 }
@@ -117,12 +129,12 @@ void Dialog::addText(const DialogText& text, Rect room) {
 void Dialog::addButtons(const DialogText& text, Rect panel) {
     const Vec2 middle{panel.midX(), panel.minY() + kButtonY};
     if (text.positive.empty()) {
-        _negative = addChild(makeButton("desktop_btn_yes", text.negative, middle));
+        _negative = addChild(makeButton(kOrangeKey, text.negative, middle));
         return;
     }
     const Vec2 aside{kButtonSpacing / 2, 0};
-    _positive = addChild(makeButton("desktop_btn_yes", text.positive, middle - aside));
-    _negative = addChild(makeButton("desktop_btn_no", text.negative, middle + aside));
+    _positive = addChild(makeButton(kOrangeKey, text.positive, middle - aside));
+    _negative = addChild(makeButton(kBlueKey, text.negative, middle + aside));
 }
 
 std::optional<bool> Dialog::touch(TouchPhase phase, Vec2 location) {

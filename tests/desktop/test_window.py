@@ -80,7 +80,7 @@ class InAWindow(Case):
             self.game = self.enterContext(subprocess.Popen([program, *arguments], env=self.environment, stderr=log))
         self.addCleanup(self.game.kill)
         self.window = self.xdotool("search", "--sync", "--onlyvisible", "--class", "brontels").split()[0]
-        self.wait_for("a picture", lambda: self.picture().getbbox())
+        self.wait_for("a whole picture", lambda: self.picture().getbbox() == (0, 0, 640, 960))
 
     def geometry(self):
         values = dict(re.findall(r"(\w+)=(-?\d+)", self.xdotool("getwindowgeometry", "--shell", self.window)))
@@ -108,7 +108,6 @@ class InAWindow(Case):
 
     def test_playing_with_the_mouse_and_the_keys(self):
         self.start()
-        self.assertEqual(self.geometry()[2:], [640, 960])
         title = self.picture()
 
         def shows_title():
