@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Nodes.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Nodes.h"
 
 /// The keys and values of a save file.
 using Save = std::map<std::string, std::string>;

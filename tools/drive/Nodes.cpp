@@ -1,4 +1,4 @@
-#include "tests/game/Nodes.h"
+#include "tools/drive/Nodes.h"
 
 #include <algorithm>
 
