@@ -46,8 +46,8 @@ bool Input::offerToMenus(const Touch& touch) {
     }
     std::ranges::stable_sort(menus, {}, &Menu::getTouchPriority);
     for (Menu* menu : menus) {
-        if (!menu->claim(touch)) continue;
-        _claims[touch.id] = menu->isOnStage() ? menu : nullptr;
+        if (!menu->hasItemAt(touch.location)) continue;
+        _claims[touch.id] = menu->claim(touch) && menu->isOnStage() ? menu : nullptr;
         return true;
     }
     return false;

@@ -28,7 +28,7 @@ private:
     RefVector<Layer> newestFirst() const;
 
     std::vector<Layer*> _layers;
-    /// By finger. The menu is null once it has left the stage; the rest of that touch then goes nowhere.
+    /// By finger. The menu is null if it was busy with another or has left the stage; that touch then goes nowhere.
     std::map<int, Menu*> _claims;
 };
 

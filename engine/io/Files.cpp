@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <system_error>
 
@@ -49,7 +50,14 @@ WriteResult lastError() {
     return {std::generic_category().message(errno)};
 }
 
+/// Left to itself, the system kills a process that writes past its file-size limit. A host's own handler is kept.
+void surviveSizeLimit() {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
+}
+
 WriteResult writeAndSync(const std::string& path, std::string_view bytes) {
+    surviveSizeLimit();
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.isOpen()) return lastError();
     while (!bytes.empty()) {

@@ -1,26 +1,19 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
-#include <stb_image.h>
 
 #include <utility>
 
-#include "engine/io/Malformed.h"
+#include "engine/io/Files.h"
 #include "engine/render/Image.h"
 
 namespace engine {
 namespace {
 
-std::optional<Texture> readHeader(const std::string& file) {
-    const std::string path = files::fullPath(file);
-    if (!files::exists(path)) {
-        reportMissing(file);
-        return std::nullopt;
-    }
-    Texture texture;
-    if (stbi_info(path.c_str(), &texture.width, &texture.height, nullptr)) return texture;
-    log("Cannot read %s: it is not a PNG", file);
-    return std::nullopt;
+std::optional<Texture> measure(const std::string& file) {
+    const auto bytes = files::readAsset(file);
+    const auto image = bytes ? Image::measurePng(*bytes, file) : std::nullopt;
+    return image ? std::optional(Texture{image->width, image->height}) : std::nullopt;
 }
 
 unsigned upload(const std::string& file) {
@@ -53,7 +46,7 @@ TextureCache& TextureCache::instance() {
 const Texture* TextureCache::load(const std::string& file) {
     const auto [entry, isNew] = _entries.try_emplace(file);
     std::optional<Texture>& texture = entry->second.texture;
-    if (isNew) texture = readHeader(file);
+    if (isNew) texture = measure(file);
     return texture ? &*texture : nullptr;
 }
 

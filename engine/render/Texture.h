@@ -33,13 +33,13 @@ struct Texture {
     unsigned glName = 0;  ///< 0 until it is uploaded, and for good when its file turns out damaged.
 };
 
-/// The textures by asset name. Loading one reads only its size, so that needs no GL; pixels go up before a frame is
+/// The textures by asset name. Loading one keeps only its size, so that needs no GL; pixels go up before a frame is
 /// drawn.
 class TextureCache {
 public:
     static TextureCache& instance();
 
-    /// Null when the file is missing or is no PNG. The texture lives as long as the process.
+    /// Null when the file is missing or is no whole PNG. The texture lives as long as the process.
     const Texture* load(const std::string& file);
 
     void uploadPending();

@@ -31,10 +31,12 @@ PictureItem* PictureItem::create(std::string_view normal, std::string_view press
 }
 
 void PictureItem::setPictures(Node* normal, Node* pressed, Node* disabled) {
-    for (const auto& [slot, picture] : {std::pair{&_normal, normal}, {&_pressed, pressed}, {&_disabled, disabled}}) {
-        removeChild(*slot);
-        *slot = picture;
-        if (picture) addChild(picture, 0)->setAnchorPoint({0, 0});
+    for (Node* old : {_normal.get(), _pressed.get(), _disabled.get()}) removeChild(old);
+    _normal = normal;
+    _pressed = pressed;
+    _disabled = disabled;
+    for (Node* picture : {normal, pressed, disabled}) {
+        if (picture && picture->getParent() != this) addChild(picture, 0)->setAnchorPoint({0, 0});
     }
     setContentSize(normal ? normal->getContentSize() : Size{});
     showPictureForState();

@@ -72,7 +72,9 @@ public:
     int getTouchPriority() const { return _touchPriority; }
     void setTouchPriority(int priority) { _touchPriority = priority; }
 
-    /// Takes the touch if it begins on a visible, enabled item. The rest of it then comes here and nowhere else.
+    /// Whether a visible, enabled item lies there.
+    bool hasItemAt(Vec2 location) const { return itemAt(location) != nullptr; }
+    /// Starts following a touch that begins on an item. False while it follows another finger.
     bool claim(const Touch& touch);
     void follow(const Touch& touch);
     /// Ends the claimed touch; the item under the finger fires unless the touch was cancelled.

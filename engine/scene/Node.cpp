@@ -88,7 +88,7 @@ void Node::attach(Node* child, int zOrder) {
     if (!_onStage) return;
     const RefPtr<Node> keep = child;
     child->onEnter();
-    if (child->_onStage && !Director::instance().isEnteringScene()) child->onTransitionFinished();
+    if (!Director::instance().isEnteringScene()) child->arrive();
 }
 
 void Node::insertInOrder(Node* child, int zOrder) {
@@ -104,15 +104,15 @@ Node* Node::findChild(int tag) const {
 void Node::reorderChild(Node* child, int zOrder) {
     if (!child || child->_parent != this) return;
     const RefPtr<Node> keep = child;
-    std::erase(_children, child);
-    insertInOrder(child, zOrder);
+    if (std::erase(_children, child) > 0) insertInOrder(child, zOrder);
 }
 
 void Node::removeChild(Node* child) {
     if (!child || child->_parent != this) return;
     child->retain();
     child->autorelease();
-    std::erase(_children, child);
+    // It keeps its parent while it hears of its removal, and may ask for it again meanwhile.
+    if (std::erase(_children, child) == 0) return;
     if (child->_onStage) child->onExit();
     child->cleanup();
     child->_parent = nullptr;
@@ -141,12 +141,18 @@ void Node::onEnter() {
     });
 }
 
+/// Once for each stay on stage: a node added while its parent enters would otherwise hear it from both.
+void Node::arrive() {
+    if (_onStage && !std::exchange(_hasArrived, true)) onTransitionFinished();
+}
+
 void Node::onTransitionFinished() {
-    forEachChild([](Node& child) { child.onTransitionFinished(); });
+    forEachChild([](Node& child) { child.arrive(); });
 }
 
 void Node::onExit() {
     _onStage = false;
+    _hasArrived = false;
     stopObserving();
     forEachChild([](Node& child) {
         if (child._onStage) child.onExit();

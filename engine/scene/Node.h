@@ -180,6 +180,7 @@ private:
         _drawColor = tint == Rgba{} ? color : color * tint;
     }
     void attach(Node* child, int zOrder);
+    void arrive();
     void insertInOrder(Node* child, int zOrder);
     Node* findChild(int tag) const;
     template <class Visit>
@@ -201,6 +202,7 @@ private:
     bool _visible = true;
     bool _positionedByCorner = false;
     bool _onStage = false;
+    bool _hasArrived = false;
     bool _paused = false;
     int _tag = kNoTag;
     int _zOrder = 0;

@@ -196,7 +196,6 @@ TEST_F(SaveStoreTest, AKillAtAnyMomentLeavesAWholeSave) {
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &_before);
         const rlimit limit{bytes, _before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);

@@ -1,6 +1,5 @@
 #include <sys/resource.h>
 
-#include <csignal>
 #include <cstring>
 
 #include "engine/render/BitmapFont.h"
@@ -23,7 +22,7 @@ protected:
         const bool isRead = ending == ".plist" ? FrameCache::instance().addSheet(name, "sheet.png")
                             : ending == ".fnt" ? BitmapFont::load(name) != nullptr
                             : ending == ".tmx" ? TileMap::create(name) != nullptr
-                                               : Image::decodePng(bytes, name).has_value();
+                                               : TextureCache::instance().load(name) || Image::decodePng(bytes, name);
         EXPECT_FALSE(isRead) << bytes;
         EXPECT_THAT(_log.lines, Contains(HasSubstr(name))) << bytes;
     }
@@ -34,9 +33,9 @@ protected:
 };
 
 TEST_F(Files, EveryCutOfEveryFormatIsRefusedByName) {
-    // The last few bytes of each carry nothing: a line feed, a number's last digit, a checksum.
+    // The last few bytes of some carry nothing: a line feed, a number's last digit.
     for (const auto& [name, spare] :
-         {std::pair{"sheet.plist", 1}, {"test.tmx", 0}, {"test.fnt", 2}, {"sheet.png", 8}}) {
+         {std::pair{"sheet.plist", 1}, {"test.tmx", 0}, {"test.fnt", 2}, {"sheet.png", 0}}) {
         const std::string whole = asset(name);
         const std::string ending = std::strchr(name, '.');
         for (std::size_t size = 0; size + spare < whole.size(); ++size) expectRefused(ending, whole.substr(0, size));
@@ -66,6 +65,13 @@ TEST_F(Files, WellFormedNonsenseIsRefusedByName) {
         expectRefused(std::strchr(c.file, '.'), text.replace(text.find(c.from), std::strlen(c.from), c.to));
     }
 
+    // A chunk that claims 1.4 GB, a damaged checksum, and a picture of another format, 2 x 2,000,000,000 in size.
+    const std::string png = asset("sheet.png");
+    const std::size_t pixels = png.find("IDAT");
+    expectRefused(".png", std::string(png).replace(pixels - 4, 1, "T"));
+    expectRefused(".png", std::string(png).replace(png.find("IEND") - 8, 4, "oops"));
+    expectRefused(".png", "P5 2 2000000000 255 ");
+
     std::string opening, closing;
     for (int i = 0; i < 50'000; ++i) opening += "<array>", closing += "</array>";
     EXPECT_FALSE(parsePropertyList("<plist><dict><key>k</key>" + opening + closing + "</dict></plist>", "deep"));
@@ -88,7 +94,6 @@ TEST_F(Files, APropertyListKeepsEveryValueThroughAWrite) {
 
 TEST_F(Files, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
     const std::string path = _assets.write("save", "old");
-    std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit small{10, limit.rlim_max};
@@ -111,7 +116,8 @@ TEST_F(Files, TheResolutionFolderIsSearchedFirst) {
 
 TEST_F(Files, ATextThatDoesNotFitItsArgumentsIsLoggedAndKept) {
     EXPECT_EQ(format("%s %03d %ld %.1f %u%%", "a", 7, -5'000'000'000, 0.25f, 3), "a 007 -5000000000 0.2 3%");
-    for (const char* text : {"%d %d", "%f", "%n", "100%"}) {
+    EXPECT_EQ(format("%d%% * 10000", 5), "5% * 10000");
+    for (const char* text : {"%d %d", "%f", "%n", "100%", "%1000000000c", "%-.1000000000d", "%1$*1$d"}) {
         EXPECT_EQ(format(text, 1), text);
         EXPECT_THAT(_log.lines, Contains(HasSubstr(text)));
     }

@@ -74,6 +74,25 @@ TEST_F(Touching, AButtonLooksPressedUnderTheFingerAndFiresOnlyOnReleaseOverIt) {
     EXPECT_THAT(_heard, ElementsAre("field down", "button"));
 }
 
+TEST_F(Touching, ASecondFingerOnABusyMenuReachesNothingBehindIt) {
+    addButton("behind");
+    addButton("front", -150);
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        touch(phase, kOnButton, 0);
+        touch(phase, kOnButton, 1);
+    }
+    EXPECT_THAT(_heard, ElementsAre("front"));
+}
+
+TEST_F(Touching, AButtonsPicturesMaySwapPlacesOrServeTwice) {
+    Node* first = Node::create();
+    Node* second = Node::create();
+    PictureItem* item = PictureItem::create(first, second, nullptr, {});
+    item->setPictures(second, first, first);
+    EXPECT_THAT(item->getChildren(), ElementsAre(second, first));
+    EXPECT_THAT(_log.lines, IsEmpty());
+}
+
 TEST_F(Touching, AButtonThatGoesAwayUnderTheFingerNeitherFiresNorLetsTheTouchThrough) {
     PictureItem* item = addButton("button");
     touch(TouchPhase::Began, kOnButton);

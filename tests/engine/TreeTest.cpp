@@ -63,6 +63,31 @@ TEST_F(Tree, ANodeMayRemoveItselfAndItsNeighbourFromInsideAnyCall) {
     }
 }
 
+TEST_F(Tree, ANodeOnItsWayOutCanNeitherLeaveTwiceNorSlipBackIn) {
+    auto* node = _scene->addChild(make<Listening<Node>>());
+    node->hear = [&](const std::string& call) {
+        _heard.push_back(call);
+        node->removeFromParent();
+        _scene->reorderChild(node, 3);
+    };
+    node->removeFromParent();
+    EXPECT_THAT(_heard, ElementsAre("exit", "cleanup"));
+    EXPECT_TRUE(_scene->getChildren().empty());
+}
+
+TEST_F(Tree, AChildAddedWhileItsParentEntersArrivesOnceForEachStay) {
+    auto* child = make<Listening<Node>>();
+    child->hear = [this](const std::string& call) { _heard.push_back(call); };
+    auto* parent = make<Listening<Node>>();
+    parent->hear = [&](const std::string& call) {
+        if (call == "enter") parent->addChild(child);
+    };
+    _scene->addChild(parent);
+    child->removeFromParent();
+    _scene->addChild(child);
+    EXPECT_THAT(_heard, ElementsAre("enter", "arrived", "exit", "cleanup", "enter", "arrived"));
+}
+
 TEST_F(Tree, AnObserverAddedDuringAPostHearsOnlyTheNextOne) {
     Node* late = _scene->addChild(Node::create());
     _scene->observe("ping", [&](Ref*) {
