@@ -54,7 +54,8 @@ void PlayerSprite::updateView() {
     setAttackAreaMin(player.getAttackAreaMin());
     setAttackAreaMax(player.getAttackAreaMax());
     setDamageMax(kHpScale);
-    _wearId = player.getWearId();
+    // A damaged save may name a costume that has no pictures, and he would be invisible.
+    _wearId = app.getWearDataAtId(player.getWearId()) ? player.getWearId() : WearId::kFirst;
 
     const WeaponData& weapon = *app.getWeaponDataAtId(player.getWeaponId());
     _weaponId = weapon.getIdentifier();

@@ -103,9 +103,14 @@ void ModeViewSprite::onWalkInEnded() {
 
 void ModeViewSprite::onWearTapped(MenuItem* /*button*/) {
     const AppData* data = AppData::sharedInstance();
-    if (!data->getPlayerData()->changeWearId()) return;
-    data->getPlayerData()->saveData(true);
+    PlayerData* player = data->getPlayerData();
+    if (!player->changeWearId()) return;
+    // The costume has just lost its "new" mark.
+    data->getWearDataAtId(player->getWearId())->saveData(false);
+    player->saveData(true);
     updateView();
+    // By himself he would show it only at his next breath, after the ring.
+    _hero->runKeep();
     showEffGet(kWearRingRate, kWhite);
     _wearBubble->setVisible(data->getIsNewWear());
     ui::playEffect(kEffWear);
