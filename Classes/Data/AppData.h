@@ -19,6 +19,7 @@ class AppData : public BaseData {
 public:
     static constexpr int kBasementFloorMax = 100;
     static constexpr int kPassageLevelMax = 200;
+    static constexpr int kPassageHalfwayLevel = 100;  ///< It has a boss and a story of its own.
 
     /// Built on first use, with every record at its defaults until `loadData`.
     static AppData* sharedInstance();

@@ -68,6 +68,14 @@ inline constexpr int kFirst = 1;
 inline constexpr int kLast = 6;
 }  // namespace WearId
 
+/// The bosses that fight in a way of their own.
+namespace EnemyId {
+inline constexpr int kKeepGuardian = 2012;
+inline constexpr int kTrueShape = 2013;
+inline constexpr int kShadow = 10313;       ///< Half way up the passage.
+inline constexpr int kPassageLord = 10314;  ///< At its top.
+}  // namespace EnemyId
+
 /// A block's or an enemy's id is its quest's id times this, plus its type.
 inline constexpr int kObjectIdsPerQuest = 100;
 

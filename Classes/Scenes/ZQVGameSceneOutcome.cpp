@@ -7,13 +7,6 @@
 #include "Classes/Utils/OsUtils.h"
 #include "Classes/Utils/Saturating.h"
 
-namespace {
-
-/// The passage has its story half way up.
-constexpr int kPassageStoryLevel = 100;
-
-}  // namespace
-
 void ZQVGameScene::saveData() {
     AppData& app = *AppData::sharedInstance();
     PlayerData& player = *app.getPlayerData();
@@ -68,7 +61,7 @@ std::optional<int> ZQVGameScene::getEarnedScenarioId() const {
         return earnedIf(isAtBottom && app.getQuestEp1SecretClearCnt() == 1, ScenarioId::kBasement);
     }
     if (_played.isPassage()) {
-        return earnedIf(app.getQuestEp3EndlessLevel() == kPassageStoryLevel + 1, ScenarioId::kPassage);
+        return earnedIf(app.getQuestEp3EndlessLevel() == AppData::kPassageHalfwayLevel + 1, ScenarioId::kPassage);
     }
     if (detailId == StageId::kHiddenBoss) {
         return _played.isLastHiddenBoss() ? ScenarioId::kEp3Ending1 : ScenarioId::kEp1Ending1;

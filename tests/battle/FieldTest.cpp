@@ -163,6 +163,8 @@ TEST(ScoreAttack, PaysByTheScoreAndEndsAsAClear) {
         EXPECT_EQ(field().getEndType(), GameEndType::Cleared);
         EXPECT_EQ(app().getLastMoney(), gold);
         EXPECT_EQ(app().getScoreData()->getBestScore(), 10 + points);
+        game.runFor(0.5);
+        EXPECT_EQ(field().getMoveSprite()->getPositionX(), 0) << "the camera shows where the ground begins";
         EXPECT_THAT(game.readResult(), Contains(detailId == 1 ? "Score: 35" : "Score: 36  New record!"));
     }
     EXPECT_EQ(app().getPlayerData()->getExp(), 0);

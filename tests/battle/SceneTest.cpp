@@ -241,6 +241,29 @@ TEST(Leaving, EachStageHasItsMusicAndItsStory) {
     }
 }
 
+TEST(Leaving, TheBasementAndThePassageReportTheFloorPlayedAndTheFloorReached) {
+    Battle game({.save = {{"appData_questEp1SecretLevel", "7"}, {"appData_questEp3EndlessLevel", "42"}}});
+    game.startEmpty(QuestId::kEp1Last, StageId::kBasement);
+    game.win();
+    game.startEmpty(QuestId::kPassage, 1);
+    game.win();
+    EXPECT_THAT(game.javaCalls("sendAnalyticsEvent"),
+                ElementsAre(Arguments{"Quest", "PLay", "10_102_7", 0}, Arguments{"Quest", "Clear", "10_102_8", 0},
+                            Arguments{"Quest", "PLay", "103_1_42", 0}, Arguments{"Quest", "Clear", "103_1_43", 0}));
+}
+
+TEST(Leaving, NoSceneIsSharedWhileTheNextIsBuilt) {
+    struct Probe : Scene, SharedScene<Probe> {
+        const Probe* sharedMeanwhile = sharedInstance();
+        using SharedScene::releaseSharedInstance;
+    };
+    Probe::createSharedInstance();
+    const Probe* next = Probe::createSharedInstance();
+    EXPECT_EQ(next->sharedMeanwhile, nullptr);
+    Probe::releaseSharedInstance(next);
+    drainAutoreleasePool();
+}
+
 TEST(Leaving, EveryWayOutFreesTheWholeBattle) {
     Battle game;
     const auto objectsOnABareStage = [&] {
@@ -255,6 +278,11 @@ TEST(Leaving, EveryWayOutFreesTheWholeBattle) {
         },
         [&] {
             strike(hero(), 999);
+            game.readResult();
+        },
+        [&] {
+            hero().setDamageMax(0);
+            ASSERT_TRUE(game.runUntil([] { return field().getEndType() == GameEndType::TimeUp; }, 120));
             game.readResult();
         },
         [&] {

@@ -129,7 +129,9 @@ GameInfoLayer::Counter GameInfoLayer::addCounter(std::string_view unit, int tag,
 }
 
 void GameInfoLayer::addRowTitle(std::string_view text, Vec2 rowCenter) {
-    addLabel<Label>(text, kNoTag, kLeftAligned, rowCenter + kTitleColumn)->setOpacity(kCaptionOpacity);
+    Label* title = addLabel<Label>(text, kNoTag, kLeftAligned, rowCenter + kTitleColumn);
+    title->setOpacity(kCaptionOpacity);
+    reorderChild(title, kHpTag);
 }
 
 void GameInfoLayer::addScore(Vec2 rowCenter) {

@@ -129,7 +129,9 @@ private:
     engine::RefPtr<engine::Action> endWith(EndHandler handler);
     void showHammerEffects(const AttackEntity& attack);
     void shake();
-    void panToHero();
+    /// The camera position that has the hero in the middle of the screen.
+    float getCameraOnHero() const;
+    void panTo(float cameraX);
 
     PlayedStage _played;
     Node* _world = nullptr;

@@ -172,7 +172,8 @@ void GameMainLayer::shake() {
 
 void GameMainLayer::showClear() {
     _hero->runGlad();
-    panToHero();
+    // The score attack can end at its first wall, and no darkness hides that the ground begins just behind.
+    panTo(std::min(getCameraOnHero(), 0.0f));
 }
 
 void GameMainLayer::showTimeup() {
@@ -193,10 +194,13 @@ void GameMainLayer::showDie() {
         fadeAfterABreath(*node, 255);
     }
     if (_cover) fadeAfterABreath(*_cover, 0);
-    panToHero();
+    panTo(getCameraOnHero());
 }
 
-void GameMainLayer::panToHero() {
-    const float x = std::floor(Utils::getCenterPos().x - Utils::dotToPixel(_hero->getBoundingBox().midX()));
-    _world->runAction(act::moveTo(0.4f, {x, _world->getPositionY()}));
+float GameMainLayer::getCameraOnHero() const {
+    return std::floor(Utils::getCenterPos().x - Utils::dotToPixel(_hero->getBoundingBox().midX()));
+}
+
+void GameMainLayer::panTo(float cameraX) {
+    _world->runAction(act::moveTo(0.4f, {cameraX, _world->getPositionY()}));
 }

@@ -1,16 +1,12 @@
 #include "Classes/Parts/battle/SpecialEnemies.h"
 
+#include "Classes/Data/Ids.h"
 #include "Classes/Utils/Utils.h"
 #include "engine/actions/Actions.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kKeepGuardianId = 2012;
-constexpr int kTrueShapeId = 2013;
-constexpr int kShadowId = 10313;
-constexpr int kPassageLordId = 10314;
 
 /// The glow or the hammer.
 constexpr int kPropTag = 201;
@@ -25,10 +21,10 @@ constexpr float kSquashTime = 0.3f;
 
 EnemyObjectSprite* EnemyObjectSprite::create(int id) {
     switch (id) {
-        case kKeepGuardianId: return make<Enemy2012ObjectSprite>(id);
-        case kTrueShapeId:
-        case kPassageLordId: return make<Enemy2013ObjectSprite>(id);
-        case kShadowId: return make<Enemy10313ObjectSprite>(id);
+        case EnemyId::kKeepGuardian: return make<Enemy2012ObjectSprite>(id);
+        case EnemyId::kTrueShape:
+        case EnemyId::kPassageLord: return make<Enemy2013ObjectSprite>(id);
+        case EnemyId::kShadow: return make<Enemy10313ObjectSprite>(id);
         default: return make<EnemyObjectSprite>(id);
     }
 }

@@ -14,8 +14,9 @@ namespace {
 // In tiles.
 constexpr float kRunUp = 5;   // Before the first pattern.
 constexpr float kRunOut = 5;  // From the goal to the map's end.
-constexpr float kPatternWidth = 10;
 constexpr float kGroundDepth = 8;
+constexpr float kFirstArenaLength = 35;  // The two hidden bosses' stages.
+constexpr float kLastArenaLength = 40;
 
 struct Sign {
     const char* frame;
@@ -27,17 +28,16 @@ constexpr Sign kSigns[] = {
 };
 
 // clang-format off
-/// The pattern levels of stages 1 to 5. Level 101 is the boss.
-constexpr int kSchedule[StageId::kShortQuestLast][10] = {
-    {1, 1, 1, 1, 1, 2, 2, 2, 2,   2},
-    {2, 2, 2, 2, 2, 3, 3, 3, 3,   3},
-    {3, 3, 3, 3, 3, 4, 4, 4, 4,   4},
-    {4, 4, 4, 4, 4, 5, 5, 5, 5,   5},
-    {5, 5, 5, 5, 6, 6, 6, 6, 6, 101},
+/// The pattern levels of stages 1 to 5.
+constexpr int kSchedule[StageId::kShortQuestLast][kPatternsPerStage] = {
+    {1, 1, 1, 1, 1, 2, 2, 2, 2, 2},
+    {2, 2, 2, 2, 2, 3, 3, 3, 3, 3},
+    {3, 3, 3, 3, 3, 4, 4, 4, 4, 4},
+    {4, 4, 4, 4, 4, 5, 5, 5, 5, 5},
+    {5, 5, 5, 5, 6, 6, 6, 6, 6, kBossLevel},
 };
 // clang-format on
 constexpr int kHiddenBossIndex = 2;
-constexpr int kHiddenBossLevel = 201;
 
 template <class T>
 T* layAcross(StageSprite::Towers towers, T* object) {
@@ -100,7 +100,7 @@ void StageSprite::initEndLength() {
     const bool isArena =
         _stageId == StageId::kHiddenBoss && (_questId == QuestId::kEp1Last || _questId == QuestId::kEp3HiddenBoss);
     if (isArena) {
-        _endLength = Utils::tileToPixel(_questId == QuestId::kEp1Last ? 35 : 40);
+        _endLength = Utils::tileToPixel(_questId == QuestId::kEp1Last ? kFirstArenaLength : kLastArenaLength);
         setSignVisible(false);
     } else {
         _endLength = getContentSize().width * getScale() - Utils::tileToPixel(kRunOut);
@@ -111,7 +111,7 @@ void StageSprite::initObjects(Vec2 basePos) {
     if (_stageId >= StageId::kFirst && _stageId <= StageId::kShortQuestLast) {
         createPatterns(basePos, kSchedule[_stageId - StageId::kFirst]);
     } else if (_stageId == StageId::kHiddenBoss) {
-        createPattern(getPatternOrigin(kHiddenBossIndex, basePos), kHiddenBossLevel);
+        createPattern(getPatternOrigin(kHiddenBossIndex, basePos), kSpecialBossLevel);
     } else if (_stageId != StageId::kScenery) {
         assertionFailed(kUnsupportedId);
     }
@@ -128,7 +128,7 @@ void StageSprite::addPattern(int index, int level) {
 }
 
 Vec2 StageSprite::getPatternOrigin(int index, Vec2 basePos) {
-    return getTileToPos(kRunUp + kPatternWidth * index, 0, basePos);
+    return getTileToPos(kRunUp + kPatternTiles * index, 0, basePos);
 }
 
 Vec2 StageSprite::getTileToPos(float tileX, float tileY, Vec2 origin) {

@@ -6,6 +6,7 @@
 
 #include "Classes/Parts/battle/BlockObjectSprite.h"
 #include "Classes/Parts/battle/EnemyObjectSprite.h"
+#include "Classes/Parts/battle/PatternLevels.h"
 #include "Classes/Parts/battle/TowerRelation.h"
 #include "engine/scene/TileMap.h"
 
@@ -83,8 +84,6 @@ public:
     EnemyObjectSprite* createEnemy(EnemyType type, engine::Vec2 position, Towers towers);
 
 protected:
-    static constexpr int kPatternsPerStage = 10;
-
     static engine::Vec2 getPatternOrigin(int index, engine::Vec2 basePos);
     /// Places patterns of these levels one after another from the start.
     void createPatterns(engine::Vec2 basePos, std::span<const int> levels);

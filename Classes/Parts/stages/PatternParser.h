@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr int kPatternTiles = 10;
+#include "Classes/Parts/battle/PatternLevels.h"
 
 /// Tiles of a pattern, a bit for each.
 struct TileSet {

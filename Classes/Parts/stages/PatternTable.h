@@ -3,16 +3,11 @@
 #include <array>
 #include <span>
 
+#include "Classes/Parts/battle/PatternLevels.h"
 #include "Classes/Parts/stages/Pattern.h"
 #include "engine/core/Geometry.h"
 
 class StageSprite;
-
-// Levels 1 to 11 are the ordinary patterns, from easy to hard. These end a stage.
-inline constexpr int kBossLevel = 101;
-inline constexpr int kSecondBossLevel = 102;
-inline constexpr int kSpecialBossLevel = 201;
-inline constexpr int kSecondSpecialBossLevel = 202;
 
 /// A row of a stage's table: a level with its four variants, or with one pattern that serves for all four.
 struct PatternRow {

@@ -11,11 +11,6 @@ using namespace engine;
 namespace {
 
 constexpr int kLevelsPerLap = 10;
-constexpr int kHalfwayLevel = 100;
-
-// The bosses of the halfway level and the last are as the catalogue has them, in strength and in colour.
-constexpr int kHalfwayBossId = 10313;
-constexpr int kLastBossId = 10314;
 
 constexpr Color kLapColors[] = {
     {255, 255, 255}, {160, 250, 180}, {255, 140, 220}, {220, 250, 100}, {140, 180, 225},
@@ -109,7 +104,7 @@ void Stage103Sprite::initObjects(Vec2 basePos) {
     // A lap is laid out like the ten stages of a long quest.
     Schedule schedule = getSchedule(step);
     std::span<int> levels = schedule;
-    if (level == kHalfwayLevel) {
+    if (level == AppData::kPassageHalfwayLevel) {
         levels.back() = kSpecialBossLevel;
     } else if (level == AppData::kPassageLevelMax) {
         levels = levels.first(kPatternsPerStage - 1);
@@ -129,7 +124,8 @@ BlockObjectSprite* Stage103Sprite::createBlock(int id, Vec2 position, TowerRelat
 }
 
 EnemyObjectSprite* Stage103Sprite::createEnemy(int id, Vec2 position, TowerRelation* tower) {
-    if (id == kHalfwayBossId || id == kLastBossId) return StageSprite::createEnemy(id, position, tower);
+    // The bosses of the halfway level and the last are as the catalogue has them, in strength and in colour.
+    if (id == EnemyId::kShadow || id == EnemyId::kPassageLord) return StageSprite::createEnemy(id, position, tower);
     EnemyObjectSprite* enemy = placeObject(Enemy103ObjectSprite::create(id, getLap()), position, tower);
     if (enemy) enemy->setColor(getObjectColor(getLap()));
     return enemy;

@@ -8,7 +8,7 @@ namespace {
 
 // clang-format off
 /// The pattern levels of stages 1 to 10.
-constexpr int kSchedules[StageId::kLongQuestLast][10] = {
+constexpr int kSchedules[StageId::kLongQuestLast][kPatternsPerStage] = {
     { 1,  1,  1,  1,  2,  2,  2,  3,  3,  3},
     { 2,  2,  2,  2,  3,  3,  3,  4,  4,  4},
     { 3,  3,  3,  3,  4,  4,  4,  5,  5,  5},
