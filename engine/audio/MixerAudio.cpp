@@ -40,6 +40,12 @@ private:
     std::map<std::string, std::unique_ptr<Sound, void (*)(Sound*)>> _sounds;
 };
 
+/// Mix_LoadWAV would leave the file open when it does not recognise what is in it.
+Mix_Chunk* loadEffect(const char* path) {
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(SDL_RWFromFile(path, "rb"), SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), /*freesrc=*/0) : nullptr;
+}
+
 int toMixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
@@ -76,7 +82,7 @@ public:
 
 private:
     SoundCache<Mix_Music, Mix_LoadMUS, Mix_FreeMusic> _music;
-    SoundCache<Mix_Chunk, Mix_LoadWAV, Mix_FreeChunk> _effects;
+    SoundCache<Mix_Chunk, loadEffect, Mix_FreeChunk> _effects;
 };
 
 }  // namespace
