@@ -27,6 +27,12 @@ TEST(Hero, WalksUpToTheFirstLiveObjectWithTheCameraBehindHim) {
     EXPECT_TRUE(findSprite("game_player_01_keep"));
 }
 
+TEST(Hero, WearsTheFirstCostumeWhenTheSaveNamesNoRealOne) {
+    Battle game({.save = {{"playerData_wearId", "7"}}});
+    game.start();
+    EXPECT_TRUE(findSprite("game_player_01_"));
+}
+
 TEST(Hero, ATapSwingsPlainAndAHoldCharges) {
     Battle game;
     game.startEmpty();
