@@ -2,11 +2,11 @@
 // quads in hand-written GL. Run with GALLIUM_NOOP=1 to leave the rasteriser out of it.
 
 #include <GLES2/gl2.h>
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <numbers>
 
+#include "bench/Apart.h"
 #include "engine/io/Files.h"
 #include "engine/platform/HeadlessContext.h"
 #include "engine/render/FrameCache.h"
@@ -49,17 +49,26 @@ const SpriteFrame& setUp() {
     return *FrameCache::instance().find("game_enemy_01_01_01.png");
 }
 
-void sprites_engine(benchmark::State& state) {
+/// The mean of many frames, after one that loads what they need.
+template <class DrawFrame>
+bench::Figures timeFrames(DrawFrame drawFrame) {
+    constexpr int kFrames = 200;
+    drawFrame(0);
+    const double seconds = bench::timeOf([&] {
+        for (int frame = 1; frame <= kFrames; ++frame) drawFrame(frame);
+    });
+    return {seconds / kFrames};
+}
+
+bench::Figures spritesAsNodes() {
     const HeadlessContext context(kWidth, kHeight);
     const SpriteFrame& picture = setUp();
     Director& director = Director::instance();
     Scene* scene = Scene::create();
     for (int i = 0; i < kSprites; ++i) scene->addChild(Sprite::create())->setFrame(&picture);
     director.runWithScene(scene);
-    director.draw();
 
-    int frame = 0;
-    for ([[maybe_unused]] auto iteration : state) {
+    return timeFrames([&](int frame) {
         int index = 0;
         for (Node* sprite : scene->getChildren()) {
             const Pose pose = poseOf(index++, frame);
@@ -70,11 +79,8 @@ void sprites_engine(benchmark::State& state) {
         director.update();
         director.draw();
         glFinish();
-        ++frame;
-    }
-    director.runWithScene(Scene::create());
+    });
 }
-BENCHMARK(sprites_engine)->Unit(benchmark::kMillisecond);
 
 struct Vertex {
     Vec2 position;
@@ -82,7 +88,7 @@ struct Vertex {
     Rgba color;
 };
 
-void sprites_floor(benchmark::State& state) {
+bench::Figures spritesByHand() {
     const HeadlessContext context(kWidth, kHeight);
     const SpriteFrame& picture = setUp();
     // An empty frame, untimed, leaves the shader, the index buffer and a vertex buffer of this layout bound.
@@ -91,8 +97,7 @@ void sprites_floor(benchmark::State& state) {
     const auto [box, low, high] = picture.quad;
     std::vector<Vertex> vertices(std::size_t{kSprites} * 4);
 
-    int frame = 0;
-    for ([[maybe_unused]] auto iteration : state) {
+    return timeFrames([&](int frame) {
         Vertex* vertex = vertices.data();
         for (int i = 0; i < kSprites; ++i) {
             const Pose pose = poseOf(i, frame);
@@ -111,9 +116,12 @@ void sprites_floor(benchmark::State& state) {
                      GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, kSprites * 6, GL_UNSIGNED_SHORT, nullptr);
         glFinish();
-        ++frame;
-    }
+    });
 }
-BENCHMARK(sprites_floor)->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const benchmark::internal::Benchmark* const kBenchmarks[] = {
+    bench::addApart("sprites_engine", spritesAsNodes),
+    bench::addApart("sprites_floor", spritesByHand),
+};
 
 }  // namespace

@@ -1,0 +1,66 @@
+// The whole game, played by touch alone from an empty save. The fixture fails it for anything missing or asserted.
+
+#include <gmock/gmock.h>
+
+#include <iostream>
+
+#include "Classes/Data/AppData.h"
+#include "Classes/Scenes/ScenarioScene.h"
+#include "tests/game/TestGame.h"
+#include "tools/bot/Bot.h"
+
+namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kIsSanitized = true;
+#else
+constexpr bool kIsSanitized = false;
+#endif
+
+std::set<int> everyStory() {
+    std::set<int> ids;
+    for (int id = 0; id <= ScenarioId::kPassage; ++id) {
+        if (ScenarioScene::hasStory(id)) ids.insert(id);
+    }
+    return ids;
+}
+
+/// For another game: `campaign_tests --gtest_random_seed=N`.
+std::uint32_t chosenSeed() {
+    return std::max(GTEST_FLAG_GET(random_seed), 1);
+}
+
+TEST(Campaign, CanBeWonByTouchAlone) {
+    TestGame game({.seed = chosenSeed()});
+    const AppData& app = *AppData::sharedInstance();
+    bot::Bot bot(game);
+    const auto playUntil = [&](const char* milestone, const std::function<bool()>& isReached) {
+        bot.playUntil([&] { return isReached() && game.isIn<ModeScene>(); });
+        std::cout << milestone << ": level " << app.getPlayerData()->getLevel() << ", " << bot.diary() << std::endl;
+    };
+
+    playUntil("Episode 1", [&] { return app.getIsQuestEp1Cleared(); });
+    EXPECT_THAT(bot.diary().stories, testing::IsSupersetOf({ScenarioId::kEp1Opening, ScenarioId::kEp1Ending2}));
+    // The sanitizers would need a quarter of an hour for the rest.
+    if (kIsSanitized) return;
+
+    playUntil("The final credits", [&] { return bot.diary().stories.contains(ScenarioId::kEp3Ending3); });
+    playUntil("The basement", [&] { return app.getQuestEp1SecretClearCnt() > 0; });
+    playUntil("The passage", bot::Bot::hasWonEverything);
+    EXPECT_EQ(bot.diary().stories, everyStory());
+
+    // The last present waits in the hub, and all of it must be on the disk without a farewell.
+    bot.playScene();
+    Save save = game.savedValues();
+    EXPECT_EQ(save["appData_questEp1SecretLevel"], "100");
+    EXPECT_EQ(save["appData_questEp3EndlessLevel"], "200");
+    EXPECT_EQ(save["timeData_loginCnt"], std::to_string(bot.diary().days));
+    for (int id = WearId::kFirst + 1; id <= WearId::kLast; ++id) {
+        EXPECT_TRUE(app.getWearDataAtId(id)->getIsBought()) << "costume " << id;
+    }
+    for (const int id : {WeaponId::kToy, WeaponId::kRusty}) {
+        EXPECT_TRUE(app.getWeaponDataAtId(id)->getIsBought()) << "hammer " << id;
+    }
+}
+
+}  // namespace
