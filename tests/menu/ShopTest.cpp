@@ -159,6 +159,20 @@ TEST(Skill, RisesToItsCapAndPastItAfterTheLimitBreak) {
                                                       {"moneyData_amount", "769000"}}));
 }
 
+TEST(Skill, OneChosenWhileAnotherIsInFlightFliesToo) {
+    Hub game(regular() + gold(10'000));
+    game.visit("skill");
+    for (const int second : {1, 2}) {
+        game.forgetEvents();
+        game.choose(1);
+        game.tapButton("mode_btn_buy");
+        game.choose(second);
+        game.press("mode_btn_buy");
+        EXPECT_THAT(game.events("effect"), Contains("mode_skill.mp3").Times(2)) << second;
+        EXPECT_FALSE(findSprite("mode_skill_0")) << second;
+    }
+}
+
 TEST(Skill, TheLevelLimitBreakIsASecretBelowLevel99) {
     Hub game(clearedUpTo(10) + allPresents());
     game.visit("skill");

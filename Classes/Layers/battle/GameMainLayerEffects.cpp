@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Classes/Layers/battle/GameMainLayer.h"
+#include "Classes/Parts/battle/Pieces.h"
 #include "Classes/Utils/Common.h"
 #include "Classes/Utils/Utils.h"
 #include "engine/actions/Actions.h"
@@ -21,9 +22,9 @@ constexpr float kGainDigitPitch = 2;
 constexpr float kGainGap = 0.5f;
 constexpr float kGainScale = 0.5f;
 
-constexpr std::uint8_t kPieceOpacity = 204;
 /// With so many pieces in the air, a hit sheds only one more.
 constexpr std::size_t kCrowdedPieceCnt = 100;
+constexpr Throw kStarThrow{64, 48, 4, 0.8f};
 constexpr Color kStarColors[] = {{255, 255, 160}, {255, 200, 160}, {255, 190, 220}};
 
 Sprite* addGlyph(Node& popUp, std::string_view frame, float scale, Vec2 anchor, Vec2 position) {
@@ -52,32 +53,6 @@ float addGain(Node& popUp, float x, int amount, std::string_view unitFrame, Colo
     Sprite* unit = addGlyph(popUp, unitFrame, kGainScale, {0, 0}, {unitX, 0});
     unit->setColor(color);
     return unit->getBoundingBox().maxX();
-}
-
-/// How a kind of piece is thrown, in design pixels.
-struct Throw {
-    int extraLength;
-    int extraHeight;
-    float landingY;
-    float fadeStart;  ///< As a share of the first hop's time; the second hop ends at 1.5.
-};
-constexpr Throw kBlockThrow{48, 32, 2, 1.1f};
-constexpr Throw kStarThrow{64, 48, 4, 0.8f};
-
-/// Throws a piece back over the hero's shoulder. It spins, bounces once and fades.
-void throwPiece(Node& piece, Vec2 start, const Throw& kind, const ActionPtr& end) {
-    const float length = Utils::pixelToDot(32 + Utils::getRandom(kind.extraLength));
-    const float height = Utils::pixelToDot(4 + Utils::getRandom(kind.extraHeight));
-    const float time = ((2 * height + start.y) * 2 + 20 + Utils::getRandom(40)) * 0.01f;
-    const float fadeTime = (1.5f - kind.fadeStart) * time * Utils::getRandom(10) * 0.1f;
-    const float y = Utils::pixelToDot(kind.landingY);
-
-    piece.setOpacity(kPieceOpacity);
-    piece.setPosition(start);
-    piece.runAction(act::sequence({act::jumpTo(time, {start.x - length, y}, height),
-                                   act::jumpTo(time / 2, {start.x - 1.5f * length, y}, height / 2), end}));
-    piece.runAction(act::sequence({act::delay(kind.fadeStart * time), act::fadeTo(fadeTime, 0)}));
-    piece.runAction(act::repeatForever(act::rotateBy(1, -(30 + Utils::getRandom(90)))));
 }
 
 void fadeAfterABreath(Node& node, std::uint8_t opacity) {
@@ -115,16 +90,9 @@ void GameMainLayer::showScore(Vec2 position, int points, int exp, int money) {
 }
 
 void GameMainLayer::showBlockPiece(Vec2 position, float power) {
-    constexpr float kPowerForOneMore[] = {0.2f, 0.4f, 0.6f, 0.8f};
     Node& pieces = *_world->getChildByTag(kBlockPiecesTag);
-    auto count = 1 + std::ranges::count_if(kPowerForOneMore, [power](float step) { return power >= step; });
-    if (pieces.getChildren().size() >= kCrowdedPieceCnt) count = 1;
-
-    while (count-- > 0) {
-        const Vec2 start = position + Vec2{0, Utils::getRandom(8) - 4.0f};
-        Sprite* piece = pieces.addChild(Sprite::create(format("game_obj_piece_%02d.png", Utils::getRandom(1, 3))));
-        throwPiece(*piece, start, kBlockThrow, endWith(&GameMainLayer::onShowBlockPieceEnded));
-    }
+    const int count = pieces.getChildren().size() < kCrowdedPieceCnt ? blockPieceCnt(power) : 1;
+    for (int i = 0; i < count; ++i) throwBlockPiece(pieces, position, endWith(&GameMainLayer::onShowBlockPieceEnded));
 }
 
 void GameMainLayer::showAttackPiece(Vec2 position, float /*power*/) {

@@ -48,7 +48,7 @@ constexpr Vec2 kBarStart{4, 56};
 constexpr float kBarPitch = 63;
 
 Label* headerLabel(std::string_view text, Vec2 position, Color color) {
-    Label* label = ui::place(ui::label(text), ui::kBottomRight, position);
+    Label* label = ui::place(ui::label(text), Anchor::kBottomRight, position);
     label->setColor(color);
     return label;
 }
@@ -74,15 +74,15 @@ void ModeLayer::initMenu() {
     for (const auto& [tag, icon] : kBar) {
         MenuItem* button = ModeMenuItem::create(Sprite::create(icon), std::bind_front(&ModeLayer::onMenuTapped, this),
                                                 ModeMenuItem::kSizeStandard);
-        menu->addChild(ui::place(button, ui::kBottomLeft, position), 0, tag);
+        menu->addChild(ui::place(button, Anchor::kBottomLeft, position), 0, tag);
         position.x += kBarPitch;
     }
 
     MenuItem* store = ui::button("mode_icon_more_apps", std::bind_front(&ModeLayer::onAdsTapped, this));
-    ui::add(menu, kTagStore, store, ui::kTopRight, kStorePosition);
+    ui::add(menu, kTagStore, store, Anchor::kTopRight, kStorePosition);
     MenuItem* plus =
         ui::button("mode_icon_plus", std::bind_front(&ModeLayer::onDiaTapped, this), ui::ButtonKind::Switchable);
-    ui::add(menu, kTagGoldPlus, plus, ui::kBottomRight, kGoldPlusPosition)->setColor(kGoldPlusColor);
+    ui::add(menu, kTagGoldPlus, plus, Anchor::kBottomRight, kGoldPlusPosition)->setColor(kGoldPlusColor);
 }
 
 void ModeLayer::initHeader() {
@@ -97,12 +97,12 @@ void ModeLayer::initHeader() {
     addCaption(kTagLevel, "LV", {kHeroCaptionX, kUpperRow}, kWhite);
     ui::add(this, kTagLevel, headerLabel("", {kLevelX, kUpperRow}, kWhite));
     for (const Tag tag : {kTagLevelBarBack, kTagLevelBar}) {
-        ui::add(this, tag, Sprite::create("mode_lv_bar.png"), ui::kBottomLeft, kLevelBarPosition);
+        ui::add(this, tag, Sprite::create("mode_lv_bar.png"), Anchor::kBottomLeft, kLevelBarPosition);
     }
     getChildByTag(kTagLevelBarBack)->setOpacity(kLevelBarBackOpacity);
 
     addCaption(kTagLevel, LocalizedString("STR_STAMINA"), {kHeroCaptionX, kLowerRow}, kColorGreen);
-    ui::add(this, kTagStamina, Sprite::create("game_infinity.png"), ui::kBottomRight, kStaminaPosition)
+    ui::add(this, kTagStamina, Sprite::create("game_infinity.png"), Anchor::kBottomRight, kStaminaPosition)
         ->setColor(kColorGreen);
 }
 

@@ -16,11 +16,11 @@ constexpr Vec2 kCmdButtonPosition{244, 340};
 
 bool ModeListLayer::init() {
     if (!ModeScreen::init()) return false;
-    addChild(ui::place(Sprite::create("mode_msg.png"), ui::kTop, kRowTop));
+    addChild(ui::place(Sprite::create("mode_msg.png"), Anchor::kTop, kRowTop));
     _message = ui::add(this, kTagMessage, make<RpgLabel>());
     _message->setBgVisible(false);
     _message->setPosition(kStripOrigin);
-    _cmdPlate = ui::add(this, kTagCmdPlate, Sprite::create("mode_btn_bg.png"), ui::kTop, kRowTop);
+    _cmdPlate = ui::add(this, kTagCmdPlate, Sprite::create("mode_btn_bg.png"), Anchor::kTop, kRowTop);
 
     _list = ui::add(this, kTagList, createList());
     _list->setTarget([this](ListMenuItem* row) { onListClicked(row); });
@@ -44,7 +44,7 @@ void ModeListLayer::clearChoice() {
 
 void ModeListLayer::addCmdButton(int menuTag, const char* stem, MenuItem::Callback callback) {
     _cmdButton = ui::button(stem, std::move(callback), ui::ButtonKind::Switchable);
-    ui::add(ui::add(this, menuTag, ui::menu()), menuTag + 1, _cmdButton, ui::kTopLeft, kCmdButtonPosition);
+    ui::add(ui::add(this, menuTag, ui::menu()), menuTag + 1, _cmdButton, Anchor::kTopLeft, kCmdButtonPosition);
 }
 
 void ModeListLayer::setCmdEnabled(bool enabled) {

@@ -17,7 +17,7 @@ using enum ModeStatusLayer::Tag;
 struct Field {
     ModeStatusLayer::Tag tag;
     Vec2 position;
-    Vec2 anchor = ui::kBottomRight;
+    Vec2 anchor = Anchor::kBottomRight;
 };
 
 /// The captions are painted on the page, so these must keep to its picture.
@@ -30,7 +30,7 @@ constexpr Field kFields[] = {
     {kTagAgility,      {150, 235}},
     {kTagExp,          {150, 217}},
     {kTagNextExp,      {150, 199}},
-    {kTagWeaponName,   {185, 307}, ui::kBottomLeft},
+    {kTagWeaponName,   {185, 307}, Anchor::kBottomLeft},
     {kTagWeaponAttack, {308, 287}},
     {kTagWeaponArea,   {308, 267}},
     {kTagPlayTime,     {150, 171}},
@@ -58,7 +58,7 @@ bool ModeStatusLayer::init() {
     if (!ModeScreen::init()) return false;
     addChild(Sprite::create("mode_status_info.png"))->setPosition(kPageCenter);
     for (const Field& field : kFields) ui::add(this, field.tag, ui::label(), field.anchor, field.position);
-    ui::add(this, kTagRangeMark, Sprite::create("mode_tilde.png"), ui::kRight, kRangeMarkPosition)
+    ui::add(this, kTagRangeMark, Sprite::create("mode_tilde.png"), Anchor::kRight, kRangeMarkPosition)
         ->setScale(kRangeMarkScale);
     initSkillColumn();
 
@@ -70,17 +70,17 @@ bool ModeStatusLayer::init() {
 void ModeStatusLayer::initSkillColumn() {
     Vec2 position = kTopSkill;
     for (Label*& label : _skillLabels) {
-        label = addChild(ui::place(ui::label(), ui::kBottomLeft, position), kOrderSkills);
+        label = addChild(ui::place(ui::label(), Anchor::kBottomLeft, position), kOrderSkills);
         position.y -= kSkillPitch;
     }
-    ui::add(this, kTagPagerPlate, ui::blackPlate(), ui::kBottomLeft, kPagerPlate.origin)
+    ui::add(this, kTagPagerPlate, ui::blackPlate(), Anchor::kBottomLeft, kPagerPlate.origin)
         ->setContentSize(kPagerPlate.size);
 
     Menu* menu = ui::add(this, kTagMenu, ui::menu());
     const auto turnPage = [this](MenuItem* button) { onSkillPagerClicked(button); };
-    ui::add(menu, kTagNext, ui::button("mode_btn_next_small", turnPage, ui::ButtonKind::Switchable), ui::kTop,
+    ui::add(menu, kTagNext, ui::button("mode_btn_next_small", turnPage, ui::ButtonKind::Switchable), Anchor::kTop,
             kNextPosition);
-    ui::add(menu, kTagPrev, ui::button("mode_btn_prev_small", turnPage, ui::ButtonKind::Switchable), ui::kTop,
+    ui::add(menu, kTagPrev, ui::button("mode_btn_prev_small", turnPage, ui::ButtonKind::Switchable), Anchor::kTop,
             kPrevPosition);
 }
 

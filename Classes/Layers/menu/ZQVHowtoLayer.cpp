@@ -20,14 +20,14 @@ constexpr float kButtonY = 62;
 bool ZQVHowtoLayer::init() {
     if (!ZQVBaseLayer::init()) return false;
     const Vec2 center = Utils::getCenterPos();
-    ui::add(this, kTagBackdrop, Sprite::create("common_bg.png"), ui::kCenter, center);
-    ui::add(this, kTagExplanation, Sprite::create("howto_bg.png"), ui::kCenter, center);
+    ui::add(this, kTagBackdrop, Sprite::create("common_bg.png"), Anchor::kCenter, center);
+    ui::add(this, kTagExplanation, Sprite::create("howto_bg.png"), Anchor::kCenter, center);
 
     MenuItem* start = ui::button("cmm_btn_start", [this](MenuItem* button) { onStartTapped(button); });
     MenuItem* back = ui::button("cmm_btn_top", [this](MenuItem* button) { onTopTapped(button); });
-    for (MenuItem* button : {start, back}) ui::place(button, ui::kBottom, {center.x, kButtonY});
+    for (MenuItem* button : {start, back}) ui::place(button, Anchor::kBottom, {center.x, kButtonY});
     ui::add(this, kTagMenu, ui::menu({start, back}));
-    ui::add(this, kTagPlate, Sprite::create("cmm_cmd.png"), ui::kCenter, start->getBoundingBox().center());
+    ui::add(this, kTagPlate, Sprite::create("cmm_cmd.png"), Anchor::kCenter, start->getBoundingBox().center());
 
     AppData* data = AppData::sharedInstance();
     (data->getIsHowtoAndPlay() ? back : start)->setVisible(false);

@@ -43,16 +43,16 @@ bool ZQVTopLayer::init() {
     addChild(Sprite::create("top_bg.png"))->setPosition(center);
 
     MenuItem* start = ui::button("cmm_btn_start", [this](MenuItem* button) { onGameTapped(button); });
-    Menu* startMenu = ui::add(this, kTagStartMenu, ui::menu({ui::place(start, ui::kBottom, {0, kStartButtonY})}));
+    Menu* startMenu = ui::add(this, kTagStartMenu, ui::menu({ui::place(start, Anchor::kBottom, {0, kStartButtonY})}));
     startMenu->setPosition({center.x, 0});
-    ui::add(this, kTagPlate, Sprite::create("cmm_cmd.png"), ui::kCenter,
+    ui::add(this, kTagPlate, Sprite::create("cmm_cmd.png"), Anchor::kCenter,
             startMenu->getPosition() + start->getBoundingBox().center());
 
     initIcons();
 
     log(kVersion);
     Label* version =
-        addChild(ui::place(Label::create(kVersion, kFontVersion), ui::kTopRight, center + kVersionFromCenter));
+        addChild(ui::place(Label::create(kVersion, kFontVersion), Anchor::kTopRight, center + kVersionFromCenter));
     version->setScale(ZQVMainManager::getGameManager()->getScale());
 
     ui::playMenuMusic();
@@ -63,13 +63,14 @@ void ZQVTopLayer::initIcons() {
     Menu* icons = addChild(ui::menu());
     icons->setPositionY(kIconsY);
     const auto addIcon = [&](const char* stem, float x, void (ZQVTopLayer::*handler)(MenuItem*)) {
-        return icons->addChild(ui::place(ui::button(stem, std::bind_front(handler, this)), ui::kBottomLeft, {x, 0}));
+        return icons->addChild(
+            ui::place(ui::button(stem, std::bind_front(handler, this)), Anchor::kBottomLeft, {x, 0}));
     };
     const MenuItem* sound = addIcon("cmm_icon_sound", 10, &ZQVTopLayer::onSoundTapped);
     addIcon("cmm_icon_howto", 60, &ZQVTopLayer::onHowtoTapped);
     addIcon("cmm_icon_rank", 110, &ZQVTopLayer::onRankTapped);
 
-    addChild(ui::place(Sprite::create(), ui::kBottomLeft, icons->getPosition() + sound->getPosition()), 0,
+    addChild(ui::place(Sprite::create(), Anchor::kBottomLeft, icons->getPosition() + sound->getPosition()), 0,
              kTagSoundStatus);
     updateSoundStatus(AppData::sharedInstance()->getIsSound());
 }

@@ -18,19 +18,19 @@ bool CliffScenarioLayer::init() {
     _viewOffsetX = kWideViewOffsetX;
 
     const float right = Utils::getScreenSize().width;
-    _sky = addChild(enlargedPictureAt(_country->sky, {right, 0}, kBottomRight), kTagSky, kTagSky);
+    _sky = addChild(enlargedPictureAt(_country->sky, {right, 0}, Anchor::kBottomRight), kTagSky, kTagSky);
     _castleHolder = addChild(Sprite::create(), kTagCastleHolder, kTagCastleHolder);
     _castleHolder->setPosition({right, -48});
 
     const auto hold = [this](HolderTag tag, std::string_view frame, Vec2 position, Vec2 anchor) {
         return _castleHolder->addChild(enlargedPictureAt(frame, position, anchor), tag, tag);
     };
-    _farRange = hold(kTagFarRange, _country->farRange, {}, kBottomRight);
-    _aura = hold(kTagAura, _country->aura, kPlateau, kBottomMiddle);
-    _castle = hold(kTagCastle, format(_country->castle, kWhole), kPlateau, kBottomMiddle);
-    _nearRange = hold(kTagNearRange, _country->nearRange, {}, kBottomRight);
+    _farRange = hold(kTagFarRange, _country->farRange, {}, Anchor::kBottomRight);
+    _aura = hold(kTagAura, _country->aura, kPlateau, Anchor::kBottom);
+    _castle = hold(kTagCastle, format(_country->castle, kWhole), kPlateau, Anchor::kBottom);
+    _nearRange = hold(kTagNearRange, _country->nearRange, {}, Anchor::kBottomRight);
 
-    getMoveSprite()->addChild(pictureAt(_country->cliff, tile(0, -8), kBottomLeft));
+    getMoveSprite()->addChild(pictureAt(_country->cliff, tile(0, -8), Anchor::kBottomLeft));
     return true;
 }
 

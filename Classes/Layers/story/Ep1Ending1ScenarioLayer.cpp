@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Classes/Data/Ids.h"
+#include "Classes/Parts/battle/Pieces.h"
 #include "Classes/Utils/Common.h"
-#include "engine/core/Format.h"
 
 using namespace engine;
 
@@ -12,10 +12,8 @@ namespace {
 
 constexpr int kStrokes = 10;
 constexpr int kStrokeThatDispelsAura = 2;
-
-float randomUpTo(int max) {
-    return static_cast<float>(Utils::getRandom(max));
-}
+/// Of the hero and the rubble, seen from so far off.
+constexpr float kDistantScale = 0.5f;
 
 }  // namespace
 
@@ -24,7 +22,7 @@ bool Ep1Ending1ScenarioLayer::init() {
     setViewScreens(1.5f);
 
     PlayerSprite* hero = getPlayerSprite();
-    hero->setScale(hero->getScale() / 2);
+    hero->setScale(hero->getScale() * kDistantScale);
     hero->setPosition(tile(11, _heroTiles));
     // With nowhere to walk to, his swings do not carry him forward.
     hero->setWalkPositionX(hero->getPositionX());
@@ -67,26 +65,11 @@ void Ep1Ending1ScenarioLayer::onRunPlayerAttack() {
 }
 
 void Ep1Ending1ScenarioLayer::showBlockPiece(Vec2 position, float rate) {
-    const int count = std::clamp(static_cast<int>(rate * 5), 0, 4) + 1;
-    for (int i = 0; i < count; ++i) throwPiece(position + Vec2{0, randomUpTo(8) - 4});
-}
-
-void Ep1Ending1ScenarioLayer::throwPiece(Vec2 from) {
-    Sprite* piece =
-        getMoveSprite()->addChild(pictureAt(format("game_obj_piece_%02d.png", Utils::getRandom(1, 3)), from));
-    piece->setOpacity(204);
-    piece->setScale(0.5f);
-
-    // It flies back past the hero, bounces once half as high, and is gone.
-    const float reach = Utils::pixelToDot(-32 - randomUpTo(48));
-    const float height = Utils::pixelToDot(randomUpTo(32) + 4);
-    const float seconds = (4 * height + 2 * from.y + 20 + randomUpTo(40)) * 0.01f;
-    const float floor = Utils::tileToPixel(kPlateauTiles) + 0.5f;
-    piece->runAction(
-        act::sequence({act::jumpTo(seconds, {from.x + reach, floor}, height),
-                       act::jumpTo(seconds / 2, {from.x + 1.5f * reach, floor}, height / 2), act::removeSelf()}));
-    piece->runAction(after(1.1f * seconds, act::fadeTo(0.04f * seconds * randomUpTo(10), 0)));
-    piece->runAction(act::repeatForever(act::rotateBy(1, -30 - randomUpTo(90))));
+    const float plateau = Utils::tileToPixel(kPlateauTiles);
+    for (int left = blockPieceCnt(rate); left > 0; --left) {
+        throwBlockPiece(*getMoveSprite(), position, act::callWithNode(onShowBlockPieceEnded), plateau)
+            ->setScale(kDistantScale);
+    }
 }
 
 void Ep1Ending1ScenarioLayer::onShowFadeoutEnded() {

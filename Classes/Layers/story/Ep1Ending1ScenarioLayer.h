@@ -30,7 +30,7 @@ private:
     void onRunPlayerAttack();
     /// Throws from one piece of rubble to five, as the rate goes from 0 to 1.
     void showBlockPiece(engine::Vec2 position, float rate);
-    void throwPiece(engine::Vec2 from);
+    static void onShowBlockPieceEnded(Node* piece) { piece->removeFromParent(); }
 
     const char* _key;
     float _heroTiles;

@@ -8,7 +8,7 @@ bool Ep1SecretScenarioLayer::init() {
 
 void Ep1SecretScenarioLayer::initObjects() {
     createBossSprite(QuestId::kBasement);
-    getMoveSprite()->addChild(pictureAt("game_treasure.png", tile(8), kBottomLeft), kOrderForeground);
+    getMoveSprite()->addChild(pictureAt("game_treasure.png", tile(8), Anchor::kBottomLeft), kOrderForeground);
 }
 
 void Ep1SecretScenarioLayer::runStep(int step) {

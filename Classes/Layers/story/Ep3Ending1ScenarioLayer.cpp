@@ -20,9 +20,10 @@ bool Ep3Ending1ScenarioLayer::init() {
 void Ep3Ending1ScenarioLayer::initObjects() {
     // All at one order, so that the sword, which comes last, is in front.
     Sprite* world = getMoveSprite();
-    world->addChild(pictureAt("event_enemy_20_after.png", tile(4), kBottomLeft), kTagSword, kTagBoss);
+    world->addChild(pictureAt("event_enemy_20_after.png", tile(4), Anchor::kBottomLeft), kTagSword, kTagBoss);
 
-    _dad = world->addChild(pictureAt("event_dad_ghost_keep_01.png", tile(0.5f, 0.1f), kBottomLeft), kTagSword, kTagDad);
+    _dad = world->addChild(pictureAt("event_dad_ghost_keep_01.png", tile(0.5f, 0.1f), Anchor::kBottomLeft), kTagSword,
+                           kTagDad);
     _dad->setVisible(false);
     _dad->runAction(alternate("event_dad_ghost_keep_%02d.png", 0.5f));
     const auto drift = [](float tiles) { return act::easeSineInOut(act::moveBy(1, tile(0, tiles))); };
@@ -53,7 +54,7 @@ void Ep3Ending1ScenarioLayer::runStep(int step) {
 }
 
 void Ep3Ending1ScenarioLayer::onDadAppeared() {
-    showRing({.frame = kFlash, .anchor = kMiddle, .scale = 1, .seconds = 0.2f}, footOf(_dad));
+    showRing({.frame = kFlash, .anchor = Anchor::kCenter, .scale = 1, .seconds = 0.2f}, footOf(_dad));
     fadeInAfter(_dad, 0, 0.2f);
 }
 
@@ -69,7 +70,7 @@ void Ep3Ending1ScenarioLayer::handOverSword() {
 void Ep3Ending1ScenarioLayer::onSwordAppeared() {
     constexpr Color kGhostlyBlue{140, 230, 255};
     const Vec2 tip = _sword->getBoundingBox().center() + Vec2{12, 0};
-    showRing({.frame = kFlash, .anchor = kMiddle, .scale = 0.5f, .seconds = 0.1f, .color = kGhostlyBlue}, tip);
+    showRing({.frame = kFlash, .anchor = Anchor::kCenter, .scale = 0.5f, .seconds = 0.1f, .color = kGhostlyBlue}, tip);
 }
 
 void Ep3Ending1ScenarioLayer::strike() {

@@ -9,7 +9,7 @@ bool Ep3Ending3ScenarioLayer::init() {
     // On the world's ground line, where it stays while the world sinks.
     _vignettes = addChild(Sprite::create(), kTagVignettes, kTagVignettes);
     _vignettes->setScale(Utils::getPixelPerDot());
-    _vignettes->setAnchorPoint(kBottomLeft);
+    _vignettes->setAnchorPoint(Anchor::kBottomLeft);
     _vignettes->setPositionY(getMoveSprite()->getPositionY());
     return true;
 }

@@ -13,7 +13,7 @@ void HeadmanScenarioLayer::initObjects() {
     createNextQuestSprite(_firstQuestId);
 
     HeadmanSprite* headman = getMoveSprite()->addChild(engine::make<HeadmanSprite>(), kTagHeadman, kTagHeadman);
-    headman->setAnchorPoint(kBottomLeft);
+    headman->setAnchorPoint(Anchor::kBottomLeft);
     headman->setPosition(tile(5));
     headman->setFlipX(true);
     headman->runKeep();

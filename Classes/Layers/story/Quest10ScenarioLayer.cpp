@@ -46,5 +46,6 @@ void Quest10ScenarioLayer::dissolveArmour() {
 }
 
 void Quest10ScenarioLayer::onDadAppeared() {
-    showRing({.frame = "game_hammer_area_wh.png", .anchor = kBottomMiddle, .scale = 2, .seconds = 0.2f}, footOf(_dad));
+    showRing({.frame = "game_hammer_area_wh.png", .anchor = Anchor::kBottom, .scale = 2, .seconds = 0.2f},
+             footOf(_dad));
 }

@@ -11,8 +11,8 @@ bool Quest20ScenarioLayer::init() {
 
 void Quest20ScenarioLayer::initObjects() {
     QuestBaseScenarioLayer::initObjects();
-    _trueShape = getMoveSprite()->addChild(pictureAt("game_enemy_20_13_01.png", tile(1.5f), kBottomLeft), kTagTrueShape,
-                                           kTagTrueShape);
+    _trueShape = getMoveSprite()->addChild(pictureAt("game_enemy_20_13_01.png", tile(1.5f), Anchor::kBottomLeft),
+                                           kTagTrueShape, kTagTrueShape);
     _trueShape->setVisible(false);
     _trueShape->runAction(alternate("game_enemy_20_13_%02d.png", 0.8f));
 }
@@ -39,7 +39,7 @@ void Quest20ScenarioLayer::transform() {
 void Quest20ScenarioLayer::onBossAppeared() {
     constexpr Color kViolet{120, 40, 150};
     showRing(
-        {.frame = "game_hammer_area_wh.png", .anchor = kBottomMiddle, .scale = 3, .seconds = 0.25f, .color = kViolet},
+        {.frame = "game_hammer_area_wh.png", .anchor = Anchor::kBottom, .scale = 3, .seconds = 0.25f, .color = kViolet},
         footOf(getBossSprite()));
     ZQVMainManager::getSoundManager()->playEff(kEffEquip);
     stopBgm();

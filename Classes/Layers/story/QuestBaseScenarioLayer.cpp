@@ -27,14 +27,16 @@ void QuestBaseScenarioLayer::initObjects() {
 }
 
 Sprite* QuestBaseScenarioLayer::createBossSprite(int questId) {
-    return getMoveSprite()->addChild(pictureAt(format("event_enemy_%02d.png", questId), tile(5), kBottomLeft), kTagBoss,
-                                     kTagBoss);
+    return getMoveSprite()->addChild(pictureAt(format("event_enemy_%02d.png", questId), tile(5), Anchor::kBottomLeft),
+                                     kTagBoss, kTagBoss);
 }
 
 void QuestBaseScenarioLayer::createNextQuestSprite(int questId) {
-    Sprite* plate = getMoveSprite()->addChild(pictureAt("event_quest_bg.png", tile(30), kBottomRight));
+    Sprite* plate = getMoveSprite()->addChild(pictureAt("event_quest_bg.png", tile(30), Anchor::kBottomRight));
     plate->setColor(AppData::sharedInstance()->getQuestDataAtId(questId)->getColor());
-    getMoveSprite()->addChild(pictureAt(format("mode_quest_%02d.png", questId), tile(22), kBottomLeft))->setScale(1.8f);
+    getMoveSprite()
+        ->addChild(pictureAt(format("mode_quest_%02d.png", questId), tile(22), Anchor::kBottomLeft))
+        ->setScale(1.8f);
 }
 
 ActionPtr QuestBaseScenarioLayer::flickerOut() {

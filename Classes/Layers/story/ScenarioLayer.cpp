@@ -69,11 +69,11 @@ void ScenarioLayer::initBtns() {
     PictureItem* skip = PictureItem::create("event_btn_skip_u.png", "event_btn_skip_d.png", "",
                                             [this](MenuItem* item) { onMenuTapped(item); });
     skip->setTag(kTagSkip);
-    skip->setAnchorPoint({1, 1});
+    skip->setAnchorPoint(Anchor::kTopRight);
     skip->setPosition({screen.width - kSkipMargin, screen.height - kSkipMargin});
 
     Menu* menu = addChild(Menu::create({skip}), kTagMenu, kTagMenu);
-    menu->setAnchorPoint(kBottomLeft);
+    menu->setAnchorPoint(Anchor::kBottomLeft);
     menu->setPosition({});
 }
 
@@ -212,7 +212,7 @@ void ScenarioLayer::createField(int questId, float tileX) {
 }
 
 void ScenarioLayer::addTown() {
-    _moveSprite->addChild(pictureAt("mode_quest_town.png", tile(4.5f), kBottomRight));
+    _moveSprite->addChild(pictureAt("mode_quest_town.png", tile(4.5f), Anchor::kBottomRight));
 }
 
 void ScenarioLayer::showRing(const Ring& ring, Vec2 position) {

@@ -31,7 +31,7 @@ bool DialogSprite::init() {
     _menu = ui::add(this, kTagMenu, ui::menu());
     _menu->setTouchPriority(kButtonPriority);
 
-    _message = ui::add(this, kTagMessage, ui::label(), ui::kTop);
+    _message = ui::add(this, kTagMessage, ui::label(), Anchor::kTop);
     _message->setAlignment(TextAlignment::Center);
     setVisible(false);
     return true;
@@ -41,12 +41,12 @@ void DialogSprite::setBgSprite(Node* background) {
     if (background == _background) return;
     removeChild(_background);
     _background = background;
-    if (background) ui::add(this, kTagBackground, background, ui::kCenter);
+    if (background) ui::add(this, kTagBackground, background, Anchor::kCenter);
     updateView();
 }
 
 void DialogSprite::addBtn(MenuItem* button) {
-    _menu->addChild(button)->setAnchorPoint(ui::kBottomLeft);
+    _menu->addChild(button)->setAnchorPoint(Anchor::kBottomLeft);
     updateView();
 }
 

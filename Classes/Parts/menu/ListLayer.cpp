@@ -22,7 +22,7 @@ constexpr float kPagerPlateMargin = 20;
 
 bool ListLayer::init() {
     if (!Layer::init()) return false;
-    ui::add(this, kTagBackground, Sprite::create("mode_list.png"), ui::kTop, {Utils::getCenterPos().x, kTop});
+    ui::add(this, kTagBackground, Sprite::create("mode_list.png"), Anchor::kTop, {Utils::getCenterPos().x, kTop});
     initList();
     updateView();
     return true;
@@ -36,15 +36,15 @@ void ListLayer::cleanup() {
 
 void ListLayer::initList() {
     ui::add(this, kTagTitlePlate, ui::blackPlate());
-    ui::add(this, kTagTitle, ui::label(), ui::kTop, {Utils::getCenterPos().x, kTop});
-    ui::add(this, kTagPager, ui::label(), ui::kTop, {kPagerX, kTop});
+    ui::add(this, kTagTitle, ui::label(), Anchor::kTop, {Utils::getCenterPos().x, kTop});
+    ui::add(this, kTagPager, ui::label(), Anchor::kTop, {kPagerX, kTop});
     ui::add(this, kTagPlate, ui::blackPlate());
-    _menu = ui::add(this, kTagMenu, make<ListMenu>(), ui::kBottomLeft);
+    _menu = ui::add(this, kTagMenu, make<ListMenu>(), Anchor::kBottomLeft);
 
     const auto addPagerButton = [this](const char* stem, int tag, float offset) {
         MenuItem* button = ui::button(
             stem, [this](MenuItem* item) { onPagerClicked(item); }, ui::ButtonKind::Switchable);
-        return _menu->addChild(ui::place(button, ui::kTop, {kPagerX + offset, kTop}), 0, tag);
+        return _menu->addChild(ui::place(button, Anchor::kTop, {kPagerX + offset, kTop}), 0, tag);
     };
     _prevButton = addPagerButton("mode_btn_prev", kTagPrev, -kPagerButtonOffset);
     _nextButton = addPagerButton("mode_btn_next", kTagNext, kPagerButtonOffset);
@@ -55,7 +55,7 @@ void ListLayer::initList() {
         if (!row) continue;
         row->setCallback([this, row](MenuItem*) { onListClicked(row); });
         row->setContentSize(kRowSize);
-        _itemArr.push_back(_menu->addChild(ui::place(row, ui::kBottomLeft, position)));
+        _itemArr.push_back(_menu->addChild(ui::place(row, Anchor::kBottomLeft, position)));
     }
 }
 

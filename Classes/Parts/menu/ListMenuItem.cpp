@@ -21,8 +21,8 @@ constexpr std::uint8_t kChosen = 76;
 bool ListMenuItem::init() {
     if (!MenuItem::init()) return false;
     _plate = ui::add(this, kTagPlate, ColorLayer::create(kWhite, 0, {}));
-    _arrow = ui::add(this, kTagArrow, Sprite::create("mode_arrow.png"), ui::kLeft);
-    _name = ui::add(this, kTagName, ui::label(), ui::kLeft);
+    _arrow = ui::add(this, kTagArrow, Sprite::create("mode_arrow.png"), Anchor::kLeft);
+    _name = ui::add(this, kTagName, ui::label(), Anchor::kLeft);
     return true;
 }
 

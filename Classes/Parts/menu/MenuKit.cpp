@@ -15,7 +15,7 @@ Label* label(std::string_view text) {
 }
 
 Menu* menu(std::initializer_list<MenuItem*> items) {
-    return place(Menu::create(items), kBottomLeft);
+    return place(Menu::create(items), Anchor::kBottomLeft);
 }
 
 PictureItem* button(const std::string& stem, MenuItem::Callback callback, ButtonKind kind) {

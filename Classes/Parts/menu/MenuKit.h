@@ -3,23 +3,13 @@
 #include <string>
 
 #include "Classes/Managers/ZQVSoundManager.h"
+#include "Classes/Parts/Anchor.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 
 /// The small pieces that every menu screen is put together from.
 namespace ui {
-
-// Anchors.
-inline constexpr engine::Vec2 kBottomLeft{0, 0};
-inline constexpr engine::Vec2 kBottom{0.5f, 0};
-inline constexpr engine::Vec2 kBottomRight{1, 0};
-inline constexpr engine::Vec2 kLeft{0, 0.5f};
-inline constexpr engine::Vec2 kCenter{0.5f, 0.5f};
-inline constexpr engine::Vec2 kRight{1, 0.5f};
-inline constexpr engine::Vec2 kTopLeft{0, 1};
-inline constexpr engine::Vec2 kTop{0.5f, 1};
-inline constexpr engine::Vec2 kTopRight{1, 1};
 
 // Opacities.
 inline constexpr std::uint8_t kSolid = 255;

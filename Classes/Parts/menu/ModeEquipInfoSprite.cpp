@@ -30,7 +30,7 @@ bool ModeEquipInfoSprite::init() {
     if (!ModeInfoSprite::init()) return false;
     getTitle1Lbl()->setString(LocalizedString("STR_MODE_EQUIP_ATTACK"));
     getTitle2Lbl()->setString(LocalizedString("STR_MODE_EQUIP_AREA"));
-    _rangeMark = ui::add(this, kTagRangeMark, Sprite::create("mode_tilde.png"), ui::kCenter, kRangeMarkPosition);
+    _rangeMark = ui::add(this, kTagRangeMark, Sprite::create("mode_tilde.png"), Anchor::kCenter, kRangeMarkPosition);
     return true;
 }
 

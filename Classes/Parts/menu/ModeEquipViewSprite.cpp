@@ -28,16 +28,14 @@ void ModeEquipViewSprite::updateWeapon(int weaponId) {
 }
 
 void ModeEquipViewSprite::equipWeapon() {
-    if (!handToHero([this](Node* hammer) { onEquipWeaponEnded(hammer); })) return;
-    // Not the preview's id: that is forgotten when an earlier hammer arrives, even if this one was chosen meanwhile.
-    const AppData* data = AppData::sharedInstance();
-    if (const WeaponData* weapon = data->getWeaponDataAtId(data->getPlayerData()->getWeaponId())) {
-        showEffGet(static_cast<float>(weapon->getAttack()) / kFullRingAttack, weapon->getColor());
-    }
+    const WeaponData* weapon = AppData::sharedInstance()->getWeaponDataAtId(_previewWeaponId);
+    if (!weapon || !handToHero([this](Node* hammer) { onEquipWeaponEnded(hammer); })) return;
+    showEffGet(static_cast<float>(weapon->getAttack()) / kFullRingAttack, weapon->getColor());
+    // Now, and not on arrival: another may have been chosen by then.
+    _previewWeaponId = 0;
 }
 
 void ModeEquipViewSprite::onEquipWeaponEnded(Node* hammer) {
-    _previewWeaponId = 0;
     updateView();
     ui::playEffect(kEffEquip);
     onRemoveEnded(hammer);

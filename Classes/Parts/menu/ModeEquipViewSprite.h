@@ -16,5 +16,5 @@ public:
 private:
     void onEquipWeaponEnded(Node* hammer);
 
-    int _previewWeaponId = 0;
+    int _previewWeaponId = 0;  ///< Of the picture on show.
 };

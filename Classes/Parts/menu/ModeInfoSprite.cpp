@@ -29,16 +29,16 @@ bool ModeInfoSprite::init() {
     if (!Sprite::init()) return false;
     // The labels are tagged in reading order.
     int tag = 0;
-    _name = ui::add(this, tag++, ui::label(), ui::kTopLeft, _basePos);
+    _name = ui::add(this, tag++, ui::label(), Anchor::kTopLeft, _basePos);
     for (Row& row : _rows) {
         for (Label** column : {&row.title, &row.now, &row.arrow, &row.change, &row.sub}) {
-            *column = ui::add(this, tag++, ui::label(), ui::kTopRight);
+            *column = ui::add(this, tag++, ui::label(), Anchor::kTopRight);
         }
         row.title->setOpacity(ui::kCaption);
         row.arrow->setOpacity(ui::kCaption);
         row.arrow->setString("→");
     }
-    _comment = ui::add(this, tag, ui::label(), ui::kTopLeft);
+    _comment = ui::add(this, tag, ui::label(), Anchor::kTopLeft);
 
     update3Line(true);
     updateView(0);

@@ -19,7 +19,8 @@ void ModeMenuItem::initWithNormalSprite(Node* icon, Callback callback, SizeType 
     _sizeType = sizeType;
     setCallback(std::move(callback));
     showPlate();
-    ui::add(this, kTagIcon, icon, ui::kBottomLeft, {(getContentSize().width - icon->getContentSize().width) / 2, 0});
+    ui::add(this, kTagIcon, icon, Anchor::kBottomLeft,
+            {(getContentSize().width - icon->getContentSize().width) / 2, 0});
 }
 
 void ModeMenuItem::setNewVisible(bool visible) {

@@ -29,7 +29,7 @@ Color ModeSkillViewSprite::getSkillColor(int skillId) {
 void ModeSkillViewSprite::updateSkill(int skillId) {
     if (skillId == _skillId || !AppData::sharedInstance()->getSkillDataAtId(skillId)) return;
     _skillId = skillId;
-    slideIn(ui::place(createWithShadow(format("mode_skill_%02d.png", skillId)), ui::kBottom), kTagSkill, kTagSkill,
+    slideIn(ui::place(createWithShadow(format("mode_skill_%02d.png", skillId)), Anchor::kBottom), kTagSkill, kTagSkill,
             kRest);
 }
 
@@ -37,10 +37,11 @@ void ModeSkillViewSprite::buySkill() {
     const SkillData* skill = AppData::sharedInstance()->getSkillDataAtId(_skillId);
     if (!skill || !handToHero([this](Node* picture) { onBuySkillEnded(picture); })) return;
     showEffGet(static_cast<float>(skill->getLevel()) / kFullRingLevel, getSkillColor(_skillId));
+    // Now, and not on arrival: another may have been chosen by then.
+    _skillId = 0;
 }
 
 void ModeSkillViewSprite::onBuySkillEnded(Node* picture) {
-    _skillId = 0;
     updateView();
     ui::playEffect(kEffSkill);
     onRemoveEnded(picture);

@@ -23,7 +23,7 @@ constexpr float kStatueScale = 0.8f;
 
 bool ModeStageViewSprite::init() {
     if (!initWithBackground("mode_quest_bg.png")) return false;
-    Sprite* town = ui::place(Sprite::create("mode_quest_town.png"), ui::kBottomRight, {kTownRightX, kGround});
+    Sprite* town = ui::place(Sprite::create("mode_quest_town.png"), Anchor::kBottomRight, {kTownRightX, kGround});
     getMoveSprite()->addChild(town, kOrderScenery, kTagTown);
 
     Sprite* statue = getMoveSprite()->addChild(Sprite::create("mode_quest_statue.png"), kOrderScenery, kTagStatue);
@@ -36,6 +36,6 @@ bool ModeStageViewSprite::init() {
 void ModeStageViewSprite::updateQuest(int questId) {
     if (questId == _questId || !AppData::sharedInstance()->getQuestDataAtId(questId)) return;
     _questId = questId;
-    Sprite* picture = ui::place(Sprite::create(format("mode_quest_%02d.png", questId)), ui::kBottomLeft);
+    Sprite* picture = ui::place(Sprite::create(format("mode_quest_%02d.png", questId)), Anchor::kBottomLeft);
     slideIn(picture, kOrderScenery, kTagQuest, {kQuestX, kGround});
 }

@@ -46,12 +46,12 @@ Vec2 shelfPosition(bool isInFront) {
 
 bool ModeStatusViewSprite::init() {
     if (!initWithBackground("mode_status_bg.png")) return false;
-    _shelf = ui::add(getMoveSprite(), kTagShelf, Sprite::create("mode_status_shelf.png"), ui::kBottomLeft);
+    _shelf = ui::add(getMoveSprite(), kTagShelf, Sprite::create("mode_status_shelf.png"), Anchor::kBottomLeft);
 
     const float width = Utils::getScreenSize().width;
     const Size rightHalf{width / 2, Utils::dotToPixel(getBgSprite()->getContentSize().height)};
     ui::add(getMenu(), kTagShelfArea, ui::tapArea(rightHalf, [this](MenuItem* area) { onShelfTapped(area); }),
-            ui::kBottomRight, {width, 0});
+            Anchor::kBottomRight, {width, 0});
 
     initRack();
     _shelf->setVisible(_isShelfInFront);

@@ -50,7 +50,7 @@ bool ModeViewSprite::init() {
     if (!Sprite::init()) return false;
     _moveSprite = ui::add(this, kTagMoveSprite, Sprite::create());
     _moveSprite->setScale(Utils::getPixelPerDot());
-    _background = ui::add(_moveSprite, kTagBackground, Sprite::create(), ui::kBottomLeft);
+    _background = ui::add(_moveSprite, kTagBackground, Sprite::create(), Anchor::kBottomLeft);
 
     _hero = ui::add(_moveSprite, kTagHero, make<PlayerSprite>());
     _hero->setPosition({0, kGround});
@@ -64,7 +64,7 @@ bool ModeViewSprite::init() {
     _menu = ui::add(this, kTagMenu, ui::menu());
     _wearButton = ui::tapArea(_hero->getBoundingBox().size * Utils::getPixelPerDot(),
                               [this](MenuItem* button) { onWearTapped(button); });
-    ui::add(_menu, kTagWearButton, _wearButton, ui::kBottomRight, Utils::dotToPixel(rest) + kWearButtonOffset);
+    ui::add(_menu, kTagWearButton, _wearButton, Anchor::kBottomRight, Utils::dotToPixel(rest) + kWearButtonOffset);
     _wearButton->setVisible(false);
     _wearButton->setEnabled(false);
 
@@ -118,7 +118,7 @@ void ModeViewSprite::onWearTapped(MenuItem* /*button*/) {
 
 void ModeViewSprite::showEffGet(float rate, Color color) {
     const Rect hero = _hero->getBoundingBox();
-    Sprite* ring = ui::add(_moveSprite, kTagRing, Sprite::create("game_hammer_area_wh.png"), ui::kBottom,
+    Sprite* ring = ui::add(_moveSprite, kTagRing, Sprite::create("game_hammer_area_wh.png"), Anchor::kBottom,
                            {hero.midX(), hero.minY()});
     ring->setScale(0.1f);
     ring->setOpacity(0);
@@ -132,7 +132,7 @@ void ModeViewSprite::showEffGet(float rate, Color color) {
 
 Sprite* ModeViewSprite::createWithShadow(std::string_view frame) {
     Sprite* picture = Sprite::create(frame);
-    Sprite* shadow = picture->addChild(ui::place(Sprite::create(frame), ui::kBottomLeft, {1, -1}), -1);
+    Sprite* shadow = picture->addChild(ui::place(Sprite::create(frame), Anchor::kBottomLeft, {1, -1}), -1);
     shadow->setColor(kBlack);
     shadow->setOpacity(kShadowOpacity);
     return picture;

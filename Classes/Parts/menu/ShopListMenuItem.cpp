@@ -13,7 +13,7 @@ constexpr float kLockGap = 4;
 
 bool ShopListMenuItem::initWithTags(int newMarkTag, int priceTag, int lockTag) {
     if (!ValueListMenuItem::initWithTags(newMarkTag, priceTag)) return false;
-    _lock = ui::add(this, lockTag, Sprite::create("mode_list_lock.png"), ui::kRight);
+    _lock = ui::add(this, lockTag, Sprite::create("mode_list_lock.png"), Anchor::kRight);
     _lock->setColor(kColorLightRed);
     return true;
 }

@@ -18,7 +18,7 @@ const SkillData* SkillListMenuItem::offerFor(int skillId) {
 
 bool SkillListMenuItem::init() {
     if (!initWithTags(kTagNewMark, kTagPrice, kTagLock)) return false;
-    _levelCap = ui::add(this, kTagLevelCap, ui::label(), ui::kRight);
+    _levelCap = ui::add(this, kTagLevelCap, ui::label(), Anchor::kRight);
     _levelCap->setOpacity(ui::kDim);
     return true;
 }

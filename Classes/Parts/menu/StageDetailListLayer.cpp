@@ -19,8 +19,8 @@ constexpr float kBackButtonX = 54;
 
 bool StageDetailListMenuItem::init() {
     if (!initWithTags(kTagNewMark, kTagValue)) return false;
-    _stairsMark = ui::add(this, kTagStairsMark, Sprite::create("mode_list_stairs.png"), ui::kLeft);
-    _bossMark = ui::add(this, kTagBossMark, Sprite::create("mode_list_boss.png"), ui::kLeft);
+    _stairsMark = ui::add(this, kTagStairsMark, Sprite::create("mode_list_stairs.png"), Anchor::kLeft);
+    _bossMark = ui::add(this, kTagBossMark, Sprite::create("mode_list_boss.png"), Anchor::kLeft);
     return true;
 }
 
@@ -58,7 +58,7 @@ void StageDetailListMenuItem::updateView() {
 bool StageDetailListLayer::init() {
     if (!ListLayer::init()) return false;
     MenuItem* back = ui::button("mode_btn_back", [this](MenuItem* button) { onBackClicked(button); });
-    getMenu()->addChild(ui::place(back, ui::kTop, {kBackButtonX, kTop}));
+    getMenu()->addChild(ui::place(back, Anchor::kTop, {kBackButtonX, kTop}));
     ui::fitPlate(ui::add(this, kTagPlate, ui::blackPlate()), back, kPlateMargin);
     _header = Tally::addHeader(this);
     return true;

@@ -36,7 +36,7 @@ Tally Tally::ofBestScore() {
 }
 
 Label* Tally::addHeader(Node* list) {
-    Label* header = ui::add(list, kTagHeader, ui::label(), ui::kBottomRight, kHeaderPosition);
+    Label* header = ui::add(list, kTagHeader, ui::label(), Anchor::kBottomRight, kHeaderPosition);
     header->setScale(header->getScale() * kHeaderScale);
     header->setOpacity(kHeaderOpacity);
     return header;

@@ -12,8 +12,8 @@ constexpr float kRightMargin = 10;
 
 bool ValueListMenuItem::initWithTags(int newMarkTag, int valueTag) {
     if (!ListMenuItem::init()) return false;
-    _newMark = ui::add(this, newMarkTag, Sprite::create("mode_new.png"), ui::kLeft);
-    _value = ui::add(this, valueTag, ui::label(), ui::kRight);
+    _newMark = ui::add(this, newMarkTag, Sprite::create("mode_new.png"), Anchor::kLeft);
+    _value = ui::add(this, valueTag, ui::label(), Anchor::kRight);
     return true;
 }
 

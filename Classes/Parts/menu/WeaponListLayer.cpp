@@ -35,8 +35,8 @@ std::string requirementOf(const WeaponData& weapon) {
 
 bool WeaponListMenuItem::init() {
     if (!initWithTags(kTagNewMark, kTagPrice, kTagLock)) return false;
-    _equipMark = ui::add(this, kTagEquipMark, Sprite::create("mode_equip.png"), ui::kLeft);
-    _weaponCntIcon = ui::add(this, kTagWeaponCntIcon, Sprite::create("mode_list_hammer.png"), ui::kLeft);
+    _equipMark = ui::add(this, kTagEquipMark, Sprite::create("mode_equip.png"), Anchor::kLeft);
+    _weaponCntIcon = ui::add(this, kTagWeaponCntIcon, Sprite::create("mode_list_hammer.png"), Anchor::kLeft);
     _weaponCntIcon->setColor(kColorLightRed);
     return true;
 }

@@ -18,7 +18,7 @@ constexpr float kWalkPace = 0.15f;
 bool FigureSprite::initWithFrame(std::string_view frame) {
     if (!Sprite::init()) return false;
     setFrame(frame);
-    setAnchorPoint(kBottomRight);
+    setAnchorPoint(Anchor::kBottomRight);
     return true;
 }
 

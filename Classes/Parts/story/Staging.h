@@ -4,15 +4,10 @@
 
 #include <string_view>
 
+#include "Classes/Parts/Anchor.h"
 #include "Classes/Utils/Utils.h"
 #include "engine/actions/Action.h"
 #include "engine/scene/Sprite.h"
-
-// Anchors.
-inline constexpr engine::Vec2 kBottomLeft{0, 0};
-inline constexpr engine::Vec2 kBottomMiddle{0.5f, 0};
-inline constexpr engine::Vec2 kBottomRight{1, 0};
-inline constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
 
 /// A place in the world, in dots, from so many tiles along and above the ground line.
 inline engine::Vec2 tile(float x, float y = 0) {
@@ -26,9 +21,9 @@ inline engine::Vec2 footOf(const engine::Node* node) {
 }
 
 /// A sprite with its anchor at `position`.
-engine::Sprite* pictureAt(std::string_view frame, engine::Vec2 position, engine::Vec2 anchor = kMiddle);
+engine::Sprite* pictureAt(std::string_view frame, engine::Vec2 position, engine::Vec2 anchor = Anchor::kCenter);
 /// The same for a picture in dots whose parent is in design pixels.
-engine::Sprite* enlargedPictureAt(std::string_view frame, engine::Vec2 position, engine::Vec2 anchor = kMiddle);
+engine::Sprite* enlargedPictureAt(std::string_view frame, engine::Vec2 position, engine::Vec2 anchor = Anchor::kCenter);
 
 /// Shows the frames numbered 1 and 2 by turns, without end.
 engine::ActionPtr alternate(std::string_view frameFormat, float secondsPerFrame);

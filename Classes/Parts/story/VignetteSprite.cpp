@@ -89,7 +89,7 @@ void VignetteSprite::playHammerAtRest() {
 }
 
 Sprite* VignetteSprite::addBackdrop(std::string_view name) {
-    return addFadingIn(pictureAt(frameOf(name), tile(0, -1), kBottomLeft));
+    return addFadingIn(pictureAt(frameOf(name), tile(0, -1), Anchor::kBottomLeft));
 }
 
 Sprite* VignetteSprite::addProp(std::string_view name, float tileX) {
