@@ -9,6 +9,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 
 #include "Classes/Data/AppData.h"
@@ -112,17 +113,22 @@ Figures buildBattle() {
             {{"slowest_ms", percentile(builds, 100) * kMillisecondsASecond}, {"battles", std::size(builds)}}};
 }
 
-/// On the way back from a battle, with the files that the hub writes. Time is the median.
+/// On the way back from a battle. Time is the median; what it has over cpu_ms is the wait for three synced saves.
 Figures buildHub() {
     constexpr int kVisits = 100;
     drive::Driver driver(firstStart());
     finishTheGame();
     std::vector<double> builds;
+    std::clock_t ticks = 0;
     for (int visit = 0; visit < kVisits; ++visit) {
         driver.battle(QuestId::kEp3Last, StageId::kFirst);
+        const std::clock_t start = std::clock();
         builds.push_back(timeOf([&] { driver.hub(); }));
+        ticks += std::clock() - start;
     }
-    return {percentile(builds, 50), {{"slowest_ms", percentile(builds, 100) * kMillisecondsASecond}}};
+    return {percentile(builds, 50),
+            {{"slowest_ms", percentile(builds, 100) * kMillisecondsASecond},
+             {"cpu_ms", ticks * kMillisecondsASecond / CLOCKS_PER_SEC / kVisits}}};
 }
 
 /// Until the title is drawn, loading the GL driver and compiling the shaders included.

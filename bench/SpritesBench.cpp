@@ -11,6 +11,7 @@
 #include "engine/platform/HeadlessContext.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 
@@ -91,11 +92,14 @@ struct Vertex {
 bench::Figures spritesByHand() {
     const HeadlessContext context(kWidth, kHeight);
     const SpriteFrame& picture = setUp();
-    // An empty frame, untimed, leaves the shader, the index buffer and a vertex buffer of this layout bound.
+    // An empty frame, untimed, leaves the shader and the index buffer bound.
     Renderer::instance().beginFrame(View::shared().getViewport(), kArea);
     glBindTexture(GL_TEXTURE_2D, picture.texture->glName);
     const auto [box, low, high] = picture.quad;
     std::vector<Vertex> vertices(std::size_t{kSprites} * 4);
+    glVertexAttribPointer(shaders::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
+    glVertexAttribPointer(shaders::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].uv);
+    glVertexAttribPointer(shaders::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].color);
 
     return timeFrames([&](int frame) {
         Vertex* vertex = vertices.data();
@@ -112,8 +116,6 @@ bench::Figures spritesByHand() {
             *vertex++ = {pose.position - across + up, {low.x, high.y}, {pose.color}};
         }
         glClear(GL_COLOR_BUFFER_BIT);
-        glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * GLsizeiptr{sizeof(Vertex)}, vertices.data(),
-                     GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, kSprites * 6, GL_UNSIGNED_SHORT, nullptr);
         glFinish();
     });

@@ -4,7 +4,7 @@
 PLAY_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libsdl2-dev libsdl2-mixer-dev
-    libpugixml-dev zlib1g-dev libstb-dev libfmt-dev picojson-dev libbox2d-dev
+    libpugixml-dev zlib1g-dev libpng-dev libstb-dev libfmt-dev picojson-dev libbox2d-dev
     python3 python3-pil python3-numpy lame xfonts-shinonome
 )
 

@@ -1,10 +1,8 @@
 #include "engine/render/Image.h"
 
-#include <stb_image.h>
+#include <png.h>
 #include <stb_image_write.h>
 #include <zlib.h>
-
-#include <memory>
 
 #include "engine/io/Malformed.h"
 
@@ -30,7 +28,7 @@ std::uint32_t readWord(std::string_view bytes) {
     return word;
 }
 
-/// The decoder believes whatever length a chunk claims, and looks at no checksum.
+/// Shows that a file is whole without the cost of unpacking it.
 void checkChunks(std::string_view chunks) {
     constexpr std::size_t kWord = 4;
     constexpr std::size_t kFraming = 3 * kWord;  // The length and the kind before the data, the checksum after.
@@ -46,35 +44,45 @@ void checkChunks(std::string_view chunks) {
     }
 }
 
-Image measure(std::string_view bytes) {
-    Image image;
-    if (!bytes.starts_with(kPngSignature) ||
-        !stbi_info_from_memory(dataOf(bytes), static_cast<int>(bytes.size()), &image.width, &image.height, nullptr)) {
-        throw Malformed("it is not a PNG");
+/// A whole PNG whose header has been read.
+class PngReader {
+public:
+    explicit PngReader(std::string_view bytes) {
+        if (!bytes.starts_with(kPngSignature)) throw Malformed("it is not a PNG");
+        checkChunks(bytes.substr(kPngSignature.size()));
+        _png.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&_png, bytes.data(), bytes.size())) throw Malformed(_png.message);
     }
-    if (image.width > kMaxTexels || image.height > kMaxTexels) throw Malformed("it is too large");
-    checkChunks(bytes.substr(kPngSignature.size()));
-    return image;
-}
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_image_free(&_png); }
+
+    Image measure() const {
+        if (_png.width > kMaxTexels || _png.height > kMaxTexels) throw Malformed("it is too large");
+        return {static_cast<int>(_png.width), static_cast<int>(_png.height), {}};
+    }
+
+    /// Straight into the image: copying the big sheets about would be most of the launch.
+    Image decode() {
+        Image image = measure();
+        image.pixels.resize(std::size_t{_png.width} * _png.height);
+        _png.format = PNG_FORMAT_RGBA;
+        if (!png_image_finish_read(&_png, nullptr, image.pixels.data(), 0, nullptr)) throw Malformed(_png.message);
+        return image;
+    }
+
+private:
+    png_image _png{};
+};
 
 }  // namespace
 
 std::optional<Image> Image::measurePng(std::string_view bytes, std::string_view name) {
-    return parseOrLog(name, [bytes] { return std::optional(measure(bytes)); });
+    return parseOrLog(name, [bytes] { return std::optional(PngReader(bytes).measure()); });
 }
 
 std::optional<Image> Image::decodePng(std::string_view bytes, std::string_view name) {
-    return parseOrLog(name, [bytes]() -> std::optional<Image> {
-        Image image = measure(bytes);
-        const auto size = static_cast<int>(bytes.size());
-        const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-            stbi_load_from_memory(dataOf(bytes), size, &image.width, &image.height, nullptr, kChannels),
-            stbi_image_free);
-        if (!decoded) throw Malformed("its pixels are damaged");
-        const auto* pixels = reinterpret_cast<const Rgba*>(decoded.get());
-        image.pixels.assign(pixels, pixels + static_cast<std::size_t>(image.width) * image.height);
-        return image;
-    });
+    return parseOrLog(name, [bytes] { return std::optional(PngReader(bytes).decode()); });
 }
 
 WriteResult Image::savePng(const std::string& path) const {

@@ -32,12 +32,6 @@ bool isOutside(const std::array<Vec2, 4>& c, Size area) {
            std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y)) >= area.height;
 }
 
-void bindNewBuffer(GLenum target) {
-    GLuint name = 0;
-    glGenBuffers(1, &name);
-    glBindBuffer(target, name);
-}
-
 }  // namespace
 
 Renderer& Renderer::instance() {
@@ -61,19 +55,21 @@ void Renderer::prepareContext() {
     for (std::size_t quad = 0; quad < kMaxQuads; ++quad) {
         for (const int corner : {0, 1, 2, 2, 3, 0}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
     }
-    bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    GLuint indexBuffer = 0;
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(GLushort)}, indices.data(),
                  GL_STATIC_DRAW);
 
-    bindNewBuffer(GL_ARRAY_BUFFER);
-    const auto attribute = [](GLuint slot, GLint size, GLenum type, std::size_t offset) {
+    // GL reads the vertices from our own memory. A buffer object would be allocated anew for every batch.
+    const auto attribute = [](GLuint slot, GLint size, GLenum type, const void* first) {
         glEnableVertexAttribArray(slot);
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer.
-        glVertexAttribPointer(slot, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(slot, size, type, type != GL_FLOAT, sizeof(Vertex), first);
     };
-    attribute(shaders::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
-    attribute(shaders::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
-    attribute(shaders::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    const Vertex& first = _quads[0][0];
+    attribute(shaders::kPosition, 2, GL_FLOAT, &first.position);
+    attribute(shaders::kUv, 2, GL_FLOAT, &first.uv);
+    attribute(shaders::kColor, 4, GL_UNSIGNED_BYTE, &first.color);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
@@ -156,7 +152,6 @@ void Renderer::fillQuad(const std::array<Vec2, 4>& corners, Rgba color) {
 void Renderer::flush() {
     if (_quadCount == 0) return;
     glBindTexture(GL_TEXTURE_2D, _texture ? _texture->glName : 0);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_quadCount * sizeof(Quad)), _quads.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
     ++_drawCalls;
     _quadCount = 0;

@@ -1,6 +1,6 @@
 // The whole game, played by touch alone from an empty save. The fixture fails it for anything missing or asserted.
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <iostream>
 
@@ -40,11 +40,13 @@ TEST(Campaign, CanBeWonByTouchAlone) {
     };
 
     playUntil("Episode 1", [&] { return app.getIsQuestEp1Cleared(); });
-    EXPECT_THAT(bot.diary().stories, testing::IsSupersetOf({ScenarioId::kEp1Opening, ScenarioId::kEp1Ending2}));
-    // The sanitizers would need a quarter of an hour for the rest.
+    playUntil("The final credits", [&] { return bot.diary().stories.contains(ScenarioId::kEp3Ending3); });
+    std::set<int> stories = everyStory();
+    std::erase_if(stories, [](int id) { return id == ScenarioId::kBasement || id == ScenarioId::kPassage; });
+    EXPECT_EQ(bot.diary().stories, stories);
+    // That much keeps the sanitizers busy for two minutes.
     if (kIsSanitized) return;
 
-    playUntil("The final credits", [&] { return bot.diary().stories.contains(ScenarioId::kEp3Ending3); });
     playUntil("The basement", [&] { return app.getQuestEp1SecretClearCnt() > 0; });
     playUntil("The passage", bot::Bot::hasWonEverything);
     EXPECT_EQ(bot.diary().stories, everyStory());
