@@ -37,6 +37,12 @@ bool ZQVSoundBaseManager::isPlayBgm() const {
     return audio().isMusicPlaying();
 }
 
+void ZQVSoundBaseManager::pauseBgm() {
+    pause(_isBgmPaused);
+    // A tap on the sound switch can arrive just after the app has left the screen. Coming back must not undo it.
+    if (std::exchange(_isHomePaused, false)) _isBgmPaused = true;
+}
+
 void ZQVSoundBaseManager::pause(bool& mark) {
     if (!audio().isMusicPlaying()) return;
     audio().pauseMusic();

@@ -12,7 +12,7 @@ public:
     bool isPlayBgmId(int id) const { return _currentBgmId == id; }
 
     // Two separate pauses, the screens' and the background's: each resumes only what it paused itself.
-    void pauseBgm() { pause(_isBgmPaused); }
+    void pauseBgm();
     void resumeBgm() { resume(_isBgmPaused); }
     void pauseAudioForHome() { pause(_isHomePaused); }
     void resumeAudioForHome() { resume(_isHomePaused); }

@@ -61,6 +61,16 @@ TEST_F(Sound, EachPauseIsUndoneOnlyByItsOwnResume) {
     EXPECT_TRUE(sound->isPlayBgm());
 }
 
+TEST_F(Sound, APauseMadeInTheBackgroundOutlastsIt) {
+    sound->playBgm(kBgmMode);
+    game.background();
+    sound->pauseBgm();
+    game.foreground();
+    EXPECT_FALSE(sound->isPlayBgm());
+    sound->resumeBgm();
+    EXPECT_TRUE(sound->isPlayBgm());
+}
+
 TEST_F(Sound, StoppingForgetsThePieceAndItsPause) {
     sound->playBgm(kBgmMode);
     sound->pauseBgm();

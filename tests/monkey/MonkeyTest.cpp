@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "Classes/Data/Ids.h"
+#include "Classes/Data/AppData.h"
 #include "Classes/Scenes/ScenarioScene.h"
 #include "tests/monkey/Monkey.h"
 #include "tests/monkey/Saves.h"
@@ -24,6 +24,9 @@ constexpr int kShortRun = 3'000;
 /// A short run goes on until it has been everywhere, but gives up here.
 constexpr int kEventsToGetEverywhere = 60'000;
 
+/// What the hub holds depends a little on the save.
+constexpr std::size_t kLiveObjectsLeeway = 10;
+
 int setting(const char* variable, int otherwise) {
     const char* text = std::getenv(variable);
     return text ? drive::parseNumber<int>(text, 0) : otherwise;
@@ -31,6 +34,20 @@ int setting(const char* variable, int otherwise) {
 
 std::uint32_t seed() {
     return setting("BRONTELS_MONKEY_SEED", 1);
+}
+
+/// What a player would notice, though nothing crashed.
+AssertionResult isInOrderAtTheTitle(const TestGame& game) {
+    const AppData& app = *AppData::sharedInstance();
+    if (game.recorder().isMusicPlaying() != app.getIsSound()) {
+        return AssertionFailure() << "The music defies the sound switch, which is " << app.getIsSound();
+    }
+    const auto views = game.javaCalls("sendAnalyticsScene");
+    const auto count = [&](std::string view) {
+        return std::ranges::count(views, std::vector<engine::JavaArgument>{view});
+    };
+    if (count("ResultView") > count("GameView")) return AssertionFailure() << "A battle ended twice";
+    return AssertionSuccess();
 }
 
 /// Lets the monkey loose, and then checks that it left the game sound and a way out of it.
@@ -44,7 +61,7 @@ AssertionResult survivesRomp(TestGame& game, Monkey& monkey, int events, Temper 
     for (const char* kind : {"missing", "assertion"}) {
         if (const auto texts = game.events(kind); !texts.empty()) return AssertionFailure() << kind << ": " << texts[0];
     }
-    return AssertionSuccess();
+    return isInOrderAtTheTitle(game);
 }
 
 std::vector<Screen> screensNotReached(const Monkey& monkey, SaveKind kind) {
@@ -58,6 +75,13 @@ std::vector<Screen> screensNotReached(const Monkey& monkey, SaveKind kind) {
         }
     }
     return screens;
+}
+
+/// The last hub lives on behind the title, so the count is taken after a visit that touches nothing in it.
+std::size_t liveObjectsAtRest(TestGame& game) {
+    game.hub();
+    EXPECT_TRUE(findsWayOut(game, Temper::Hasty));
+    return engine::Ref::liveCount();
 }
 
 struct Run {
@@ -86,13 +110,16 @@ TEST_P(RandomPlay, GetsEverywhereAndAlwaysOutAgain) {
         return !screensNotReached(monkey, save).empty() && monkey.events() < kEventsToGetEverywhere;
     };
     int romps = 0;
+    std::size_t liveAtFirst = 0;
     for (; monkey.events() < length || hasMoreToSee(); ++romps) {
         if (romps == 0 || dice.oneIn(2)) reloadWith(game, save, dice);
         const int events = 1 + dice.below(dice.pick(std::array{20, 200, 1000}));
         ASSERT_TRUE(survivesRomp(game, monkey, events, dice.oneIn(4) ? Temper::Patient : Temper::Hasty))
             << "After " << monkey.events() << " events, the last of them:\n"
             << monkey.trail();
+        if (romps == 0) liveAtFirst = liveObjectsAtRest(game);
     }
+    EXPECT_LE(liveObjectsAtRest(game), liveAtFirst + kLiveObjectsLeeway);
     EXPECT_THAT(screensNotReached(monkey, save), IsEmpty());
 
     std::cout << monkey.events() << " events, " << game.frame() << " frames, " << romps << " ways out\n";

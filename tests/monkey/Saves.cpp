@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "Classes/Data/AppData.h"
+#include "Classes/Managers/ZQVMainManager.h"
 #include "Classes/Scenes/ZQVTopScene.h"
 
 using namespace engine;
@@ -71,6 +72,7 @@ void reloadWith(TestGame& game, SaveKind kind, Dice& dice) {
             BaseData::setDic(String::create(isSpoilt ? dice.pick(kHostileValues) : dice.pick(choices)), key);
         }
     }
+    ZQVMainManager::getSoundManager()->stopBgm();
     AppData::clearInstance();
     AppData::sharedInstance()->loadData();
     game.open(make<ZQVTopScene>());
