@@ -14,12 +14,6 @@ namespace {
 thread_local std::size_t allocations = 0;
 }
 
-#ifdef __SANITIZE_ADDRESS__
-// The sanitizer has its own operator new, and a hook for this.
-extern "C" [[gnu::visibility("default")]] void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
-    ++allocations;
-}
-#else
 [[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocations;
     return std::malloc(size);
@@ -30,7 +24,6 @@ extern "C" [[gnu::visibility("default")]] void __sanitizer_malloc_hook(const vol
 [[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
     std::free(memory);
 }
-#endif
 
 namespace engine {
 namespace {
