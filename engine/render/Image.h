@@ -14,8 +14,6 @@ namespace engine {
 struct Image {
     /// Empty, with a line in the log under `name`, when the bytes are not a whole PNG.
     static std::optional<Image> decodePng(std::string_view bytes, std::string_view name);
-    /// The same without the pixels: much quicker, and enough to learn the size and that the file is whole.
-    static std::optional<Image> measurePng(std::string_view bytes, std::string_view name);
 
     Rgba at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
     WriteResult savePng(const std::string& path) const;

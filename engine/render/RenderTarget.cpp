@@ -17,7 +17,7 @@ void rebindCanvas() {
 }  // namespace
 
 RenderTarget::RenderTarget(Size size) : _texture{static_cast<int>(size.width), static_cast<int>(size.height)} {
-    _texture.glName = createGlTexture(_texture.width, _texture.height, nullptr);
+    _texture.glName = createGlTexture(_texture.width, _texture.height);
     glGenRenderbuffers(1, &_depthStencil);
     glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, _texture.width, _texture.height);

@@ -5,25 +5,48 @@
 #include <utility>
 
 #include "engine/io/Files.h"
-#include "engine/render/Image.h"
+#include "engine/io/Malformed.h"
+#include "engine/render/PngReader.h"
 
 namespace engine {
 namespace {
 
 std::optional<Texture> measure(const std::string& file) {
     const auto bytes = files::readAsset(file);
-    const auto image = bytes ? Image::measurePng(*bytes, file) : std::nullopt;
-    return image ? std::optional(Texture{image->width, image->height}) : std::nullopt;
+    if (!bytes) return std::nullopt;
+    return parseOrLog(file, [&] {
+        const PngReader png(*bytes);
+        return std::optional(Texture{png.getWidth(), png.getHeight()});
+    });
 }
 
+/// Fills the bound texture a band at a time: fresh memory for a whole sheet costs more than unpacking it does.
+void uploadRows(PngReader& png) {
+    constexpr int kBandRows = 32;
+    Image band;
+    for (int top = 0; top < png.getHeight(); top += band.height) {
+        png.readRows(kBandRows, band);
+        for (Rgba& pixel : band.pixels) {
+            if (pixel.alpha != 255) pixel = pixel.alpha == 0 ? Rgba{kBlack, 0} : pixel.premultiplied();
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.pixels.data());
+    }
+}
+
+/// 0 when the file cannot be read.
 unsigned upload(const std::string& file) {
     const auto bytes = files::readAsset(file);
-    auto image = bytes ? Image::decodePng(*bytes, file) : std::nullopt;
-    if (!image) return 0;
-    for (Rgba& pixel : image->pixels) {
-        if (pixel.alpha != 255) pixel = pixel.alpha == 0 ? Rgba{kBlack, 0} : pixel.premultiplied();
-    }
-    return createGlTexture(image->width, image->height, image->pixels.data());
+    GLuint name = 0;
+    const bool isWhole = bytes && parseOrLog(file, [&] {
+                             PngReader png(*bytes);
+                             name = createGlTexture(png.getWidth(), png.getHeight());
+                             uploadRows(png);
+                             return true;
+                         });
+    if (isWhole) return name;
+    glDeleteTextures(1, &name);
+    return 0;
 }
 
 }  // namespace
@@ -60,7 +83,7 @@ void TextureCache::forgetUploads() {
     for (auto& [file, entry] : _entries) entry.isPending = true;
 }
 
-unsigned createGlTexture(int width, int height, const void* pixels) {
+unsigned createGlTexture(int width, int height) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -68,7 +91,7 @@ unsigned createGlTexture(int width, int height, const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     return name;
 }
 

@@ -55,7 +55,7 @@ private:
     std::map<std::string, Entry> _entries;
 };
 
-/// Makes and binds an RGBA texture; `pixels` may be null.
-unsigned createGlTexture(int width, int height, const void* pixels);
+/// A new GL texture, left bound and not yet filled.
+unsigned createGlTexture(int width, int height);
 
 }  // namespace engine

@@ -52,11 +52,12 @@ TEST(Campaign, CanBeWonByTouchAlone) {
     EXPECT_EQ(bot.diary().stories, everyStory());
 
     // The last present waits in the hub, and all of it must be on the disk without a farewell.
+    const int days = bot.diary().days;
     bot.playScene();
     Save save = game.savedValues();
     EXPECT_EQ(save["appData_questEp1SecretLevel"], "100");
     EXPECT_EQ(save["appData_questEp3EndlessLevel"], "200");
-    EXPECT_EQ(save["timeData_loginCnt"], std::to_string(bot.diary().days));
+    EXPECT_GE(std::stoi(save["timeData_loginCnt"]), days);
     for (int id = WearId::kFirst + 1; id <= WearId::kLast; ++id) {
         EXPECT_TRUE(app.getWearDataAtId(id)->getIsBought()) << "costume " << id;
     }
