@@ -95,7 +95,9 @@ bench::Figures spritesByHand() {
     // An empty frame, untimed, leaves the shader and the index buffer bound.
     Renderer::instance().beginFrame(View::shared().getViewport(), kArea);
     glBindTexture(GL_TEXTURE_2D, picture.texture->glName);
-    const auto [box, low, high] = picture.quad;
+    const Size size = picture.quad.box.size;
+    const Vec2 low = picture.quad.uvBottomLeft;
+    const Vec2 high = picture.quad.uvTopRight;
     std::vector<Vertex> vertices(std::size_t{kSprites} * 4);
     glVertexAttribPointer(shaders::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
     glVertexAttribPointer(shaders::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].uv);
@@ -108,8 +110,8 @@ bench::Figures spritesByHand() {
             const float radians = pose.degrees * (std::numbers::pi_v<float> / 180);
             const float cos = std::cos(radians);
             const float sin = std::sin(radians);
-            const Vec2 across = Vec2{cos, -sin} * (box.size.width / 2);
-            const Vec2 up = Vec2{sin, cos} * (box.size.height / 2);
+            const Vec2 across = Vec2{cos, -sin} * (size.width / 2);
+            const Vec2 up = Vec2{sin, cos} * (size.height / 2);
             *vertex++ = {pose.position - across - up, low, {pose.color}};
             *vertex++ = {pose.position + across - up, {high.x, low.y}, {pose.color}};
             *vertex++ = {pose.position + across + up, high, {pose.color}};

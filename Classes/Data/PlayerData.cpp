@@ -113,7 +113,7 @@ bool PlayerData::changeWearId() {
     // In the order of the search: the costumes after the worn one, round to that one itself.
     engine::RefVector<WearData> costumes = AppData::sharedInstance()->getWearDataList();
     const auto worn = std::ranges::find(costumes, _wearId, &WearData::getIdentifier);
-    if (worn != costumes.end()) std::ranges::rotate(costumes, std::next(worn));
+    if (worn != costumes.end()) std::rotate(costumes.begin(), std::next(worn), costumes.end());
 
     const auto next = std::ranges::find_if(costumes, &WearData::getIsBought);
     if (next == costumes.end() || (*next)->getIdentifier() == _wearId) return false;

@@ -71,7 +71,9 @@ WeaponData* WeaponData::create(int id) {
 }
 
 BaseData::SavedFields WeaponData::savedFields() {
-    return {{"isOpen", &_isOpen}, {"isNew", &_isNew}, {"isBought", &_isBought}, {"useCnt", &_useCnt}};
+    SavedFields fields = ItemData::savedFields();
+    fields.push_back({"useCnt", &_useCnt});
+    return fields;
 }
 
 void WeaponData::loadData() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Classes/Data/BaseData.h"
+#include "Classes/Data/ItemData.h"
 #include "engine/core/Color.h"
 
 /// One hammer: its design, whether the player has it, and for the two that grow, what use has made of it.
-class WeaponData : public BaseData {
+class WeaponData : public ItemData {
 public:
     enum class WeaponType {
         Charge = 1,   ///< A touch charges and the release swings.
@@ -40,7 +40,7 @@ public:
     /// Null for an id below 1. An id that the table lacks is an assertion, and gives an unfilled row.
     static WeaponData* create(int id);
 
-    WeaponData() : BaseData("weaponData") {}
+    WeaponData() : ItemData("weaponData") {}
 
     void loadData() override;
 
@@ -83,12 +83,6 @@ public:
     bool getIsReleaseStarCnt() const;
     bool getIsReleaseWeaponCnt() const;
 
-    bool getIsOpen() const { return _isOpen; }
-    void setIsOpen(bool value) { _isOpen = value; }
-    bool getIsNew() const { return _isNew; }
-    void setIsNew(bool value) { _isNew = value; }
-    bool getIsBought() const { return _isBought; }
-    void setIsBought(bool value) { _isBought = value; }
     /// Stages cleared with it.
     int getUseCnt() const { return _useCnt; }
     void setUseCnt(int value) { _useCnt = value; }
@@ -103,8 +97,5 @@ private:
     SavedFields savedFields() override;
 
     Values _values;
-    bool _isOpen = false;
-    bool _isNew = false;
-    bool _isBought = false;
     int _useCnt = 0;
 };

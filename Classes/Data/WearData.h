@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Classes/Data/BaseData.h"
+#include "Classes/Data/ItemData.h"
 
 /// One costume, and whether the player has it. The class has no key prefix, so its keys read "_2_isOpen"; players'
 /// saves hold them that way.
-class WearData : public BaseData {
+class WearData : public ItemData {
 public:
     static WearData* create() { return engine::make<WearData>(); }
     /// Null when there is no such costume.
@@ -16,22 +16,11 @@ public:
     void setIdentifier(int value) { _identifier = value; }
     const std::string& getName() const { return _name; }
     void setName(const std::string& value) { _name = value; }
-    bool getIsOpen() const { return _isOpen; }
-    void setIsOpen(bool value) { _isOpen = value; }
-    bool getIsNew() const { return _isNew; }
-    void setIsNew(bool value) { _isNew = value; }
-    bool getIsBought() const { return _isBought; }
-    void setIsBought(bool value) { _isBought = value; }
 
     /// Gives it to the player, free, unless he has it already. The caller saves.
     void buy();
 
 private:
-    SavedFields savedFields() override { return {{"isOpen", &_isOpen}, {"isNew", &_isNew}, {"isBought", &_isBought}}; }
-
     int _identifier = 0;
     std::string _name;
-    bool _isOpen = false;
-    bool _isNew = false;
-    bool _isBought = false;
 };

@@ -172,7 +172,7 @@ void RpgLabel::updateNewLine(int rowCnt) {
         row->runAction(
             act::sequence({rise(place + 1), act::call([row] { onMoveEnd(row); }), rise(rowCnt - place - 1)}));
     }
-    std::ranges::rotate(_rows, _rows.begin() + rowCnt);
+    std::rotate(_rows.begin(), _rows.begin() + rowCnt, _rows.end());
     _isScrollReady = false;
     scheduleOnce(kScrollTimer, scrollSeconds(rowCnt), [this](float) { onUpdateNewLineEnd(); });
 }

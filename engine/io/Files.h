@@ -23,7 +23,7 @@ void setWritableFolder(const std::string& folder);
 const std::string& writableFolder();
 
 /// Sub-folders of the assets that are searched, in order, before the assets' own folder.
-void setResolutionOrder(std::vector<std::string> folders);
+void setResolutionOrder(std::vector<std::string> order);
 /// The path of an asset; the name itself when it is absolute or no such asset exists.
 std::string fullPath(const std::string& name);
 

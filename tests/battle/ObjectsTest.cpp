@@ -33,6 +33,7 @@ EnemyObjectSprite* addSparringPartner(int id) {
 /// The seconds before each wave, counted from the one before it.
 std::vector<double> gapsOf(const std::vector<Battle::Wave>& waves, double start) {
     std::vector<double> gaps;
+    gaps.reserve(waves.size());
     for (const auto& wave : waves) gaps.push_back(wave.time - std::exchange(start, wave.time));
     return gaps;
 }

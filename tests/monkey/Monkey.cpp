@@ -253,7 +253,7 @@ void Monkey::hesitate() {
     _game.step(_dice.below(_slowness + 1));
 }
 
-void Monkey::note(std::string event) {
+void Monkey::note(const std::string& event) {
     const Screen screen = currentScreen();
     ++_events;
     ++_eventsByScreen[screen];

@@ -65,7 +65,7 @@ private:
     void touch(engine::TouchPhase phase, int finger, engine::Vec2 location);
     /// Runs a few frames, or none.
     void hesitate();
-    void note(std::string event);
+    void note(const std::string& event);
 
     TestGame& _game;
     Dice& _dice;

@@ -106,7 +106,7 @@ TEST_P(RandomPlay, GetsEverywhereAndAlwaysOutAgain) {
     Dice dice(~runSeed);
     Monkey monkey(game, dice);
 
-    const auto hasMoreToSee = [&] {
+    const auto hasMoreToSee = [&monkey, save = save] {
         return !screensNotReached(monkey, save).empty() && monkey.events() < kEventsToGetEverywhere;
     };
     int romps = 0;

@@ -1,6 +1,6 @@
 #include "Classes/Layers/menu/ModeSkillLayer.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "Classes/Data/AppData.h"
 #include "Classes/Parts/menu/ModeSkillInfoSprite.h"
@@ -40,10 +40,11 @@ void ModeSkillLayer::initView() {
 
 void ModeSkillLayer::updateView() {
     std::vector<int> ids;
-    // The list reads its ids backwards, and the skills are to keep their order.
-    for (const SkillData* skill : AppData::sharedInstance()->getSkillDataList() | std::views::reverse) {
+    for (const SkillData* skill : AppData::sharedInstance()->getSkillDataList()) {
         if (isListed(*skill)) ids.push_back(skill->getIdentifier());
     }
+    // The list reads its ids backwards, and the skills are to keep their order.
+    std::ranges::reverse(ids);
     getListLayer()->updateIdArr(std::move(ids));
     ModeShopLayer::updateView();
 }

@@ -40,21 +40,20 @@ class PatternParser {
 public:
     constexpr explicit PatternParser(std::string_view line) : _line(line) {}
 
-    constexpr std::vector<PatternGroup> parse() {
-        std::vector<PatternGroup> groups;
-        for (skipSpaces(); _next < _line.size(); endWord()) {
-            PatternGroup& group = groups.emplace_back();
-            if (accept('{')) {
-                readUntil('}', [&] { readPlace(group, true); });
-            } else {
-                readPlace(group, false);
-            }
-        }
-        return groups;
-    }
+    constexpr std::vector<PatternGroup> parse();
 
 private:
     using Kind = PatternObject::Kind;
+
+    /// Reads one word after another, at least one, and then the closing bracket.
+    constexpr void readUntil(char bracket, auto readWord) {
+        readWord();
+        while (!accept(bracket)) {
+            require(_next < _line.size(), "a bracket is left open");
+            endWord();
+            readWord();
+        }
+    }
 
     /// "4:B2", "0:[B1 E1]" or "2+3:B3".
     constexpr void readPlace(PatternGroup& group, bool isInBraces) {
@@ -117,16 +116,6 @@ private:
         }
     }
 
-    /// Reads one word after another, at least one, and then the closing bracket.
-    constexpr void readUntil(char bracket, auto readWord) {
-        readWord();
-        while (!accept(bracket)) {
-            require(_next < _line.size(), "a bracket is left open");
-            endWord();
-            readWord();
-        }
-    }
-
     constexpr int readTile() {
         const int tile = readNumber();
         require(tile < kPatternTiles, "the tiles are 0 to 9");
@@ -161,3 +150,16 @@ private:
     std::string_view _line;
     std::size_t _next = 0;
 };
+
+constexpr std::vector<PatternGroup> PatternParser::parse() {
+    std::vector<PatternGroup> groups;
+    for (skipSpaces(); _next < _line.size(); endWord()) {
+        PatternGroup& group = groups.emplace_back();
+        if (accept('{')) {
+            readUntil('}', [&] { readPlace(group, true); });
+        } else {
+            readPlace(group, false);
+        }
+    }
+    return groups;
+}
