@@ -5,8 +5,10 @@
 
 #include "Classes/Data/AppData.h"
 #include "Classes/Layers/battle/GameBgLayer.h"
+#include "Classes/Parts/battle/StageSprite.h"
 #include "Classes/Parts/story/DadSprite.h"
 #include "engine/core/Format.h"
+#include "engine/render/FrameCache.h"
 #include "tests/story/StoryGame.h"
 
 using namespace testing;
@@ -53,6 +55,57 @@ TEST(Camera, NeverShowsTheEdgeOfASkyOrARange) {
             }
             game.tapScreen();
             game.runFor(0.2);
+        }
+    }
+}
+
+struct Scenery {
+    int id;
+    std::vector<int> maps;  ///< The quests whose maps the world is laid with.
+    const char* boss;       ///< The picture that stands at tile 5, if any.
+    int signpost;           ///< The quest whose landmark stands at the end, if any.
+    int background;
+};
+
+TEST(Scenery, EachRoadShowsItsQuestAndSignsTheNextUpToTheLast) {
+    // clang-format off
+    const Scenery kRoads[] = {
+        {  0, {0, 1},   nullptr,                     1,  0},
+        {  1, {1, 2},   "event_enemy_01.png",        2,  1},
+        { 19, {19, 20}, "event_enemy_19.png",       20, 19},
+        { 20, {20},     "event_enemy_20.png",        0, 20},
+        {105, {101},    "event_enemy_101.png",       0, 101},
+        {201, {1, 11},  nullptr,                    11,  0},
+        {303, {102},    "event_enemy_20_after.png",  0, 102},
+    };
+    // clang-format on
+    StoryGame game;
+    for (const Scenery& road : kRoads) {
+        SCOPED_TRACE(road.id);
+        game.story(road.id);
+        engine::Sprite* world = game.layer()->getMoveSprite();
+
+        std::vector<int> maps;
+        for (const StageSprite* map : findAll<StageSprite>(world)) maps.push_back(map->getQuestId());
+        EXPECT_EQ(maps, road.maps);
+        EXPECT_EQ(findNode<GameBgLayer>()->getQuestId(), road.background);
+
+        const auto* boss = world->getChildByTag<engine::Sprite>(ScenarioLayer::kTagBoss);
+        EXPECT_EQ(boss ? boss->getFrame()->name : "", road.boss ? road.boss : "");
+
+        const engine::Sprite* plate = findSprite("event_quest_bg", world);
+        const engine::Sprite* landmark = nullptr;
+        for (engine::Sprite* sprite : findAll<engine::Sprite>(world)) {
+            if (sprite->getFrame() &&
+                sprite->getFrame()->name == engine::format("mode_quest_%02d.png", road.signpost)) {
+                landmark = sprite;
+            }
+        }
+        ASSERT_EQ(plate != nullptr, road.signpost > 0);
+        ASSERT_EQ(landmark != nullptr, road.signpost > 0);
+        if (plate) {
+            // The next quest's colour, not this one's.
+            EXPECT_EQ(plate->getColor(), AppData::sharedInstance()->getQuestDataAtId(road.signpost)->getColor());
         }
     }
 }

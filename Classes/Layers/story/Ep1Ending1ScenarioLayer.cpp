@@ -36,7 +36,10 @@ void Ep1Ending1ScenarioLayer::onEnter() {
 
 void Ep1Ending1ScenarioLayer::runStep(int step) {
     switch (step) {
-        case -1: talk({_key}); break;
+        case -1:
+            getPlayerSprite()->runKeep();
+            talk({_key});
+            break;
         case 0:
             schedule("attack", {.interval = 0.5f, .firstAfter = 1, .times = kStrokes},
                      [this](float) { onAttackUpdate(); });

@@ -37,7 +37,11 @@ void Ep1Opening1ScenarioLayer::runStep(int step) {
     switch (step) {
         case -1: holdCard(); break;
         case 0: walkInTogether(); break;
-        case 1: talk("STR_SCN_EP1OP", 1, 2); break;
+        case 1:
+            onDadKeep();
+            onChildKeep();
+            talk("STR_SCN_EP1OP", 1, 2);
+            break;
         case 2: _child->runAction(act::sequence({stepAfterDad(), next()})); break;
         case 3: talk("STR_SCN_EP1OP", 3, 5); break;
         case 4: partWays(); break;
@@ -49,7 +53,7 @@ void Ep1Opening1ScenarioLayer::walkInTogether() {
     _dad->runWalk();
     _dad->runAction(act::sequence({act::moveTo(4.5f, tile(7)), act::call([this] { onDadKeep(); })}));
     _child->runWalk();
-    _child->runAction(act::sequence({act::moveTo(5.625f, tile(4)), act::call([this] { onChildKeep(); }), next()}));
+    _child->runAction(act::sequence({act::moveTo(5.625f, tile(4)), next()}));
 }
 
 void Ep1Opening1ScenarioLayer::partWays() {

@@ -58,11 +58,17 @@ void Ep3Ending1ScenarioLayer::onDadAppeared() {
     fadeInAfter(_dad, 0, 0.2f);
 }
 
-void Ep3Ending1ScenarioLayer::handOverSword() {
-    getPlayerSprite()->getHammerSprite()->setVisible(false);
+void Ep3Ending1ScenarioLayer::holdSword() {
+    PlayerSprite* hero = getPlayerSprite();
+    hero->runKeep();
+    hero->getHammerSprite()->setVisible(false);
     _sword->setVisible(true);
     _sword->setRotation(90);
-    _sword->setPosition(getPlayerSprite()->getPosition() + tile(-1.25f, 0.7f));
+    _sword->setPosition(hero->getPosition() + tile(-1.25f, 0.7f));
+}
+
+void Ep3Ending1ScenarioLayer::handOverSword() {
+    holdSword();
     onSwordAppeared();
     _dad->runAction(act::sequence({act::moveBy(0.2f, {4, 0}), next()}));
 }
@@ -75,6 +81,7 @@ void Ep3Ending1ScenarioLayer::onSwordAppeared() {
 
 void Ep3Ending1ScenarioLayer::strike() {
     constexpr float kLunge = 0.2f;  // seconds
+    holdSword();
     for (Node* node : std::initializer_list<Node*>{getPlayerSprite(), _dad, _sword}) {
         node->runAction(act::moveBy(kLunge, {14, 0}));
     }

@@ -14,6 +14,8 @@ private:
     void onShowFadeoutEnded() override;
 
     void onDadAppeared();
+    /// The hero stands with the sword in place of his hammer.
+    void holdSword();
     void handOverSword();
     void onSwordAppeared();
     void strike();

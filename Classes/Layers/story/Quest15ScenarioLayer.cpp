@@ -18,8 +18,12 @@ void Quest15ScenarioLayer::runStep(int step) {
             stepForward();
             talk({"STR_SCN_015_06"});
             break;
-        case 2: takeWing(); break;
+        case 2:
+            onPlayerKeep();
+            takeWing();
+            break;
         case 3:
+            onPlayerKeep();
             getBossSprite()->runAction(act::moveTo(1, tile(-4, 2)));
             talk({"STR_SCN_015_07"});
             break;

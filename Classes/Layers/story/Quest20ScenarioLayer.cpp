@@ -21,9 +21,13 @@ void Quest20ScenarioLayer::runStep(int step) {
     switch (step) {
         case -1: walkIn(); break;
         case 0: talk({"STR_SCN_020_01"}); break;
-        case 1: transform(); break;
+        case 1:
+            getPlayerSprite()->runKeep();
+            transform();
+            break;
         case 2:
             ZQVMainManager::getSoundManager()->playBgm(kBgmBoss2);
+            getPlayerSprite()->runKeep();
             talk({"STR_SCN_020_02"});
             break;
         default: showFadeout();
