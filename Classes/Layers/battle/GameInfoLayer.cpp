@@ -196,10 +196,8 @@ void GameInfoLayer::showHitPoints(const HpSprite& hero) {
 }
 
 void GameInfoLayer::onBackClicked(MenuItem* /*item*/) {
-    ZQVGameScene* scene = ZQVGameScene::sharedInstance();
-    if (!scene->getPauseEnable()) return;
     ZQVMainManager::getSoundManager()->playEff(kEffSelect);
-    scene->runPause();
+    ZQVGameScene::sharedInstance()->runPause();
 }
 
 void GameInfoLayer::keyBackClicked() {

@@ -48,8 +48,8 @@ std::string endingText(GameEndType endType) {
     return {};
 }
 
-/// The lines that follow the outcome: the gains, and after an empty line the time bonus.
-std::string rewardLines(const AppData& app) {
+/// Adds to the outcome what the battle brought: the gains, and the time bonus after an empty line.
+void addRewardLines(std::string& text, const AppData& app) {
     std::string gains;
     const auto addGain = [&gains](const char* pattern, std::int64_t amount) {
         if (amount >= 1) append(gains, LocalizedString("STR_RST_GET_COMMA"), format(pattern, amount));
@@ -57,11 +57,11 @@ std::string rewardLines(const AppData& app) {
     addGain("%ldEXP", app.getPlayerData()->getLastExp());
     addGain("%dG", app.getLastMoney());
     addGain("★%d", app.getLastStarCnt());
+    if (!gains.empty()) text.append(kLineBreak).append(LocalizedFormat("STR_RST_GET", gains));
 
-    std::string lines;
-    if (!gains.empty()) lines += kLineBreak + LocalizedFormat("STR_RST_GET", gains);
-    if (app.getLastBonusMoney() >= 1) lines += "\n\n" + LocalizedFormat("STR_RST_TIMEBONUS", app.getLastBonusMoney());
-    return lines;
+    if (app.getLastBonusMoney() < 1) return;
+    if (!text.empty()) text.append(kLineBreak);
+    text.append(kLineBreak).append(LocalizedFormat("STR_RST_TIMEBONUS", app.getLastBonusMoney()));
 }
 
 std::string statGainsText(const PlayerBaseData& gains) {
@@ -108,11 +108,13 @@ void ZQVGameResultLayer::onShowResultEnded() {
     const AppData& app = *AppData::sharedInstance();
     const PlayerData& player = *app.getPlayerData();
     const bool isScoreAttack = PlayedStage::last().isScoreAttack();
-    _window->addParagraph((isScoreAttack ? scoreText(*app.getScoreData()) : endingText(_endType)) + rewardLines(app));
+    std::string outcome = isScoreAttack ? scoreText(*app.getScoreData()) : endingText(_endType);
+    addRewardLines(outcome, app);
+    _window->addParagraph(outcome);
 
-    const WeaponData& weapon = *app.getWeaponDataAtId(player.getWeaponId());
-    if (_endType == GameEndType::Cleared && !isScoreAttack && weapon.getIsGrowth()) {
-        if (const std::string growth = weapon.getGrowthMsg(); !growth.empty()) _window->addParagraph(growth);
+    const WeaponData* weapon = app.getWeaponDataAtId(player.getWeaponId());
+    if (_endType == GameEndType::Cleared && !isScoreAttack && weapon && weapon->getIsGrowth()) {
+        if (const std::string growth = weapon->getGrowthMsg(); !growth.empty()) _window->addParagraph(growth);
     }
 
     if (player.getLastLevel() < player.getLevel()) {

@@ -76,9 +76,6 @@ void PlayerSprite::initChargeDisplay() {
     const Size size = getContentSize();
     const Vec2 chest{size.width / 2, size.height / 2 - 2};
 
-    _orbs = addChild(ChargeSprite::create(), -1, kOrbsTag);
-    _orbs->setPosition(chest);
-    _orbs->setScale(1 / Utils::getPixelPerDot());
     _glow = addChild(Sprite::create("game_player_eff_charge.png"), -1, kGlowTag);
     _glow->setPosition(chest);
     _glow->setVisible(false);
@@ -94,6 +91,11 @@ void PlayerSprite::initChargeDisplay() {
     _marker = addDome("game_hammer_area.png", kMarkerTag, 150);
     _ring = addDome("game_hammer_area_wh.png", kRingTag, 65);
     _flash = addDome("game_hammer_area.png", kFlashTag, 255);
+
+    // The orbs fly in over the glow.
+    _orbs = addChild(ChargeSprite::create(), -1, kOrbsTag);
+    _orbs->setPosition(chest);
+    _orbs->setScale(1 / Utils::getPixelPerDot());
 }
 
 void PlayerSprite::tintChargeDisplay(const WeaponData& weapon) {

@@ -17,6 +17,11 @@ constexpr float kPowerStrength = 999;
 constexpr float kPowerDelay = 0.8f;
 constexpr float kSquashTime = 0.3f;
 
+/// What the wait at agility 0 exceeds the shortest by, drawn anew for every wait: 2.5 to 4.5 seconds.
+float variedSlowness() {
+    return Utils::getRandom(25, 45) * 0.1f;
+}
+
 }  // namespace
 
 EnemyObjectSprite* EnemyObjectSprite::create(int id) {
@@ -30,7 +35,11 @@ EnemyObjectSprite* EnemyObjectSprite::create(int id) {
 }
 
 float Enemy2012ObjectSprite::getDelayTime() const {
-    return getDelayFor(Utils::getRandom(25, 45) * 0.1f);
+    return getDelayFor(variedSlowness());
+}
+
+float Enemy10313ObjectSprite::getDelayTime() const {
+    return getDelayFor(variedSlowness());
 }
 
 bool Enemy2013ObjectSprite::init(int id) {

@@ -27,11 +27,12 @@ private:
     Sprite* _glow = nullptr;
 };
 
-/// The hero's shadow, which swings a hammer of its own.
-class Enemy10313ObjectSprite : public Enemy2012ObjectSprite {
+/// The hero's shadow, which swings a hammer of its own. Its waits vary like those of Enemy2012ObjectSprite.
+class Enemy10313ObjectSprite : public EnemyObjectSprite {
 public:
-    using Enemy2012ObjectSprite::init;
+    using EnemyObjectSprite::init;
     bool init(int id) override;
+    float getDelayTime() const override;
     void runAttack() override;
     void onReadyHammer();
     void onAttackHammer();

@@ -1,6 +1,7 @@
 #include "Classes/Parts/battle/StageSprite.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/Data/Ids.h"
 #include "Classes/Managers/ZQVMainManager.h"
@@ -92,7 +93,7 @@ void StageSprite::initSigns(Vec2 /*basePos*/) {
 }
 
 void StageSprite::setSignVisible(bool visible) {
-    _signVisible = visible;
+    if (visible == std::exchange(_signVisible, visible)) return;
     for (Sprite* sign : _signArr) sign->setVisible(visible);
 }
 
