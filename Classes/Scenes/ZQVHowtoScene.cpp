@@ -5,7 +5,9 @@
 
 bool ZQVHowtoScene::init() {
     if (!BaseScene::init()) return false;
-    addChild(ZQVHowtoLayer::create());
+    ZQVHowtoLayer* layer = ZQVHowtoLayer::create();
+    if (!layer) return false;
+    addChild(layer);
     OsUtils::sharedUtils()->sendAnalyticsScene("HowtoView");
     return true;
 }

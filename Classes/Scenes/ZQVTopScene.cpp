@@ -5,7 +5,9 @@
 
 bool ZQVTopScene::init() {
     if (!BaseScene::init()) return false;
-    addChild(engine::make<ZQVTopLayer>());
+    auto* layer = engine::make<ZQVTopLayer>();
+    if (!layer) return false;
+    addChild(layer);
     OsUtils::sharedUtils()->sendAnalyticsScene("TopView");
     return true;
 }

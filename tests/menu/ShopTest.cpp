@@ -115,6 +115,25 @@ TEST(Equip, AHammerChosenWhileAnotherIsInFlightGetsItsOwnRing) {
     EXPECT_EQ(weaponInHand(), 22);
 }
 
+TEST(Equip, TheRingTakesTheColourOfTheWeaponInHisHands) {
+    Hub game(finished());
+    game.visit("equip");
+    auto* strip = findNode<ModeEquipViewSprite>();
+    strip->updateWeapon(24);
+    game.runFor(0.3);
+    const WeaponData* given = AppData::sharedInstance()->getWeaponDataAtId(22);
+    ASSERT_NE(given->getColor(), AppData::sharedInstance()->getWeaponDataAtId(24)->getColor());
+    AppData::sharedInstance()->getPlayerData()->setWeaponId(22);
+
+    strip->equipWeapon();
+    const Sprite* ring = strip->getMoveSprite()->getChildByTag<Sprite>(7);
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->getColor(), given->getColor());
+    strip->equipWeapon();
+    game.runFor(1);
+    EXPECT_EQ(weaponInHand(), 22) << "A second call, with nothing on show, changes nothing";
+}
+
 TEST(Skill, RisesUntilTheHerosLevelHoldsItBack) {
     Hub game(regular() + gold(1000) + Save{{"skillData_2_level", "4"}});
     game.visit("skill");

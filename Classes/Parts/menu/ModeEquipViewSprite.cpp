@@ -28,11 +28,14 @@ void ModeEquipViewSprite::updateWeapon(int weaponId) {
 }
 
 void ModeEquipViewSprite::equipWeapon() {
-    const WeaponData* weapon = AppData::sharedInstance()->getWeaponDataAtId(_previewWeaponId);
-    if (!weapon || !handToHero([this](Node* hammer) { onEquipWeaponEnded(hammer); })) return;
-    showEffGet(static_cast<float>(weapon->getAttack()) / kFullRingAttack, weapon->getColor());
+    if (!handToHero([this](Node* hammer) { onEquipWeaponEnded(hammer); })) return;
     // Now, and not on arrival: another may have been chosen by then.
     _previewWeaponId = 0;
+    // The ring is the colour of the weapon he is given, whichever hammer was last on show.
+    const AppData* data = AppData::sharedInstance();
+    if (const WeaponData* weapon = data->getWeaponDataAtId(data->getPlayerData()->getWeaponId())) {
+        showEffGet(static_cast<float>(weapon->getAttack()) / kFullRingAttack, weapon->getColor());
+    }
 }
 
 void ModeEquipViewSprite::onEquipWeaponEnded(Node* hammer) {

@@ -10,7 +10,7 @@ public:
 
     /// A hammer that the player does not own is a silhouette.
     void updateWeapon(int weaponId);
-    /// For once the player record holds the new weapon.
+    /// Flies the hammer on show to the hero. Call it once the player record holds the new weapon.
     void equipWeapon();
 
 private:
