@@ -102,6 +102,28 @@ TEST(Field, PiecesFlyByPowerUntilTheAirIsFull) {
     EXPECT_FALSE(findSprite("game_obj_piece"));
 }
 
+TEST(Field, ABlockShedsMorePiecesTheNearerTheBlowAndWhenItCracks) {
+    Battle game;
+    game.startEmpty();
+    const struct {
+        float reach;
+        bool cracks;
+        std::size_t pieces;
+    } cases[] = {{0, true, 5}, {0, false, 3}, {24, true, 3}, {24, false, 2}, {48, true, 1}, {60, false, 1}};
+    for (const auto& c : cases) {
+        BlockObjectSprite* block = game.addWall(40);
+        if (c.cracks) block->sethp(block->getHpMax() / 2 + 1);
+        AttackEntity* attack = AttackEntity::create(1, block->getCollisionPosition() - Vec2{c.reach, 0}, 64, 255);
+        const RefPtr wave = PlayerAttackSprite::create(attack);
+        wave->setScale(2);
+        const auto before = findSprites("game_obj_piece").size();
+        field().updatePlayerAttack(wave.get());
+        EXPECT_EQ(block->getIsViewChanged(), c.cracks);
+        EXPECT_EQ(findSprites("game_obj_piece").size() - before, c.pieces) << c.reach << " " << c.cracks;
+        block->removeSprite();
+    }
+}
+
 TEST(Field, WithoutAMapItRunsEmptyUntilTheTimeIsUp) {
     Battle game;
     for (const char* name : {"game_stage_99.tmx", "game_bg_99_01.png", "game_bg_99_02.png", "game_bg_99_03.png"}) {

@@ -139,8 +139,9 @@ void GameMainLayer::update(float dt) {
     updateView();
     _time += dt;
     checkTimeout();
-    for (PlayerAttackSprite* wave : _playerAttackArr) updatePlayerAttack(wave);
-    for (EnemyAttackSprite* wave : _enemyAttackArr) updateEnemyAttack(wave);
+    // By index, so that a list which grows while it is walked is still walked safely, to its new end.
+    for (std::size_t i = 0; i < _playerAttackArr.size(); ++i) updatePlayerAttack(_playerAttackArr[i].get());
+    for (std::size_t i = 0; i < _enemyAttackArr.size(); ++i) updateEnemyAttack(_enemyAttackArr[i].get());
     if (!_isStarted) return;
 
     if (!_hero->getIsLive()) {

@@ -129,8 +129,9 @@ private:
     engine::RefPtr<engine::Action> endWith(EndHandler handler);
     void showHammerEffects(const AttackEntity& attack);
     void shake();
-    /// The camera position that has the hero in the middle of the screen.
-    float getCameraOnHero() const;
+    void darkenAround(engine::Vec2 center);
+    /// The camera position that has this x of the container in the middle of the screen.
+    float getCameraOn(float x) const;
     void panTo(float cameraX);
 
     PlayedStage _played;

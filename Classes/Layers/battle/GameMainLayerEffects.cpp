@@ -141,17 +141,22 @@ void GameMainLayer::shake() {
 void GameMainLayer::showClear() {
     _hero->runGlad();
     // The score attack can end at its first wall, and no darkness hides that the ground begins just behind.
-    panTo(std::min(getCameraOnHero(), 0.0f));
+    panTo(std::min(getCameraOn(_hero->getBoundingBox().midX()), 0.0f));
 }
 
 void GameMainLayer::showTimeup() {
+    // The light falls where he stood before he slumped.
+    const Vec2 center = _hero->getBoundingBox().center();
     _hero->runFeelDown();
-    showDie();
+    darkenAround(center);
+}
+
+void GameMainLayer::showDie() {
+    darkenAround(_hero->getBoundingBox().center());
 }
 
 /// The world goes dark around him but for a spotlight.
-void GameMainLayer::showDie() {
-    const Vec2 center = _hero->getBoundingBox().center();
+void GameMainLayer::darkenAround(Vec2 center) {
     Node* dark = _world->getChildByTag(kDarkTag);
     Node* light = _world->getChildByTag(kLightTag);
     dark->setPositionX(center.x - dark->getContentSize().width / 2);
@@ -162,11 +167,11 @@ void GameMainLayer::showDie() {
         fadeAfterABreath(*node, 255);
     }
     if (_cover) fadeAfterABreath(*_cover, 0);
-    panTo(getCameraOnHero());
+    panTo(getCameraOn(center.x));
 }
 
-float GameMainLayer::getCameraOnHero() const {
-    return std::floor(Utils::getCenterPos().x - Utils::dotToPixel(_hero->getBoundingBox().midX()));
+float GameMainLayer::getCameraOn(float x) const {
+    return std::floor(Utils::getCenterPos().x - Utils::dotToPixel(x));
 }
 
 void GameMainLayer::panTo(float cameraX) {
