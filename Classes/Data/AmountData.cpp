@@ -1,5 +1,7 @@
 #include "Classes/Data/AmountData.h"
 
+#include <algorithm>
+
 #include "Classes/Utils/Saturating.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
@@ -32,7 +34,8 @@ bool AmountData::reserveAmount(int amount) {
 }
 
 void AmountData::unreserveAmount(int amount) {
-    setReservedAmount(saturatingSub(_reservedAmount, amount));
+    // Less than nothing set aside would let a spend take more than the purse holds.
+    setReservedAmount(std::max(saturatingSub(_reservedAmount, amount), 0));
 }
 
 void AmountData::setReservedAmount(int amount) {

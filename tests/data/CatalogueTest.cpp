@@ -6,9 +6,9 @@
 
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 using CatalogueTest = DataTest;
 
 /// How many ids give a filled row. Every other must raise the assertion.
@@ -34,7 +34,7 @@ TEST_F(CatalogueTest, OnlyTheDesignedIdsHaveRows) {
 
     EXPECT_EQ(QuestData::create(0), nullptr);
     EXPECT_THAT(QuestData::create(21)->getDetailArr(), IsEmpty());
-    EXPECT_THAT(log.lines, Contains(kUnsupportedId));
+    EXPECT_THAT(log.lines, ElementsAre(kUnsupportedId, StartsWith("Classes/Data/QuestData function:create line:")));
     EXPECT_EQ(WearData::create(7), nullptr);
     EXPECT_EQ(SkillData::create(9, 0), nullptr);
 }

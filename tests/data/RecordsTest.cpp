@@ -28,6 +28,12 @@ TEST_F(RecordsTest, APurseSpendsOnlyWhatIsFreeAndAnnouncesEveryAttempt) {
     EXPECT_EQ(gold.getAmount(), 10);
     EXPECT_EQ(gold.getTotalAmount(), 100);
     EXPECT_EQ(posts, 3);
+
+    // Letting go of more than was set aside frees nothing beyond what is held.
+    gold.unreserveAmount(5);
+    EXPECT_EQ(gold.getReservedAmount(), 0);
+    EXPECT_FALSE(gold.useAmount(11));
+    EXPECT_EQ(gold.getAmount(), 10);
 }
 
 TEST_F(RecordsTest, PlayTimeLeavesOutTheBackground) {
