@@ -140,8 +140,10 @@ void GameMainLayer::update(float dt) {
     _time += dt;
     checkTimeout();
     // By index, so that a list which grows while it is walked is still walked safely, to its new end.
+    // NOLINTBEGIN(modernize-loop-convert)
     for (std::size_t i = 0; i < _playerAttackArr.size(); ++i) updatePlayerAttack(_playerAttackArr[i].get());
     for (std::size_t i = 0; i < _enemyAttackArr.size(); ++i) updateEnemyAttack(_enemyAttackArr[i].get());
+    // NOLINTEND(modernize-loop-convert)
     if (!_isStarted) return;
 
     if (!_hero->getIsLive()) {
