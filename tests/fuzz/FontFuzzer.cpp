@@ -4,9 +4,7 @@
 #include "tests/fuzz/Harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::quietLog();
-    fuzz::useBakedAssets();
-    return 0;
+    return fuzz::startOnBakedAssets();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -40,6 +40,13 @@ inline bool namesAFileOutside(std::string_view text) {
     return text.find("=/") != text.npos || text.find("=\"/") != text.npos || text.find("..") != text.npos;
 }
 
+/// How a fuzzer whose files name pictures begins.
+inline int startOnBakedAssets() {
+    quietLog();
+    useBakedAssets();
+    return 0;
+}
+
 /// Lets go of what one input made, as the end of a frame does.
 inline void endFrame() {
     engine::drainAutoreleasePool();

@@ -6,9 +6,7 @@
 #include "tests/support/TempFolder.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::quietLog();
-    fuzz::useBakedAssets();
-    return 0;
+    return fuzz::startOnBakedAssets();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
