@@ -1,7 +1,5 @@
 #include "Classes/Scenes/ModeScene.h"
 
-#include <algorithm>
-
 #include "Classes/Data/AppData.h"
 #include "Classes/Layers/menu/ModeEquipLayer.h"
 #include "Classes/Layers/menu/ModeLayer.h"
@@ -35,14 +33,11 @@ bool ModeScene::init() {
     if (!BaseScene::init()) return false;
     AppData::sharedInstance()->backup();
 
-    const std::pair<int, Layer*> layers[] = {
-        {kModeQuest, make<ModeStageLayer>()}, {kModeStatus, make<ModeStatusLayer>()},
-        {kModeEquip, make<ModeEquipLayer>()}, {kModeSkill, make<ModeSkillLayer>()},
-        {kTagModeLayer, make<ModeLayer>()},
-    };
-    // A hub without one of its screens would fail at the first tap on the mode bar.
-    if (std::ranges::any_of(layers, [](const auto& entry) { return entry.second == nullptr; })) return false;
-    for (const auto& [tag, layer] : layers) ui::add(this, tag, layer);
+    ui::add(this, kModeQuest, make<ModeStageLayer>());
+    ui::add(this, kModeStatus, make<ModeStatusLayer>());
+    ui::add(this, kModeEquip, make<ModeEquipLayer>());
+    ui::add(this, kModeSkill, make<ModeSkillLayer>());
+    ui::add(this, kTagModeLayer, make<ModeLayer>());
 
     updateView(kModeQuest, true);
     ui::playMenuMusic();

@@ -5,9 +5,7 @@
 
 bool ZQVHowtoScene::init() {
     if (!BaseScene::init()) return false;
-    ZQVHowtoLayer* layer = ZQVHowtoLayer::create();
-    if (!layer) return false;
-    addChild(layer);
+    addChild(ZQVHowtoLayer::create());
     OsUtils::sharedUtils()->sendAnalyticsScene("HowtoView");
     return true;
 }

@@ -5,9 +5,7 @@
 
 bool ZQVTopScene::init() {
     if (!BaseScene::init()) return false;
-    auto* layer = engine::make<ZQVTopLayer>();
-    if (!layer) return false;
-    addChild(layer);
+    addChild(engine::make<ZQVTopLayer>());
     OsUtils::sharedUtils()->sendAnalyticsScene("TopView");
     return true;
 }

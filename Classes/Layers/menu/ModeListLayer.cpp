@@ -22,9 +22,7 @@ bool ModeListLayer::init() {
     _message->setPosition(kStripOrigin);
     _cmdPlate = ui::add(this, kTagCmdPlate, Sprite::create("mode_btn_bg.png"), Anchor::kTop, kRowTop);
 
-    _list = createList();
-    if (!_list) return false;
-    ui::add(this, kTagList, _list);
+    _list = ui::add(this, kTagList, createList());
     _list->setTarget([this](ListMenuItem* row) { onListClicked(row); });
     return true;
 }

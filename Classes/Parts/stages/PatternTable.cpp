@@ -64,9 +64,7 @@ void placePattern(StageSprite& stage, Vec2 origin, const Pattern& pattern, const
 
 void placeFromTable(StageSprite& stage, Vec2 origin, std::span<const PatternRow> table, int level,
                     const PatternContext& context) {
-    // Whatever the bag deals beyond 1 to 3 reads as the first variant.
     const int variant = stage.getLevelIdx();
     const auto row = std::ranges::find(table, level, &PatternRow::level);
-    if (row == table.end()) return;
-    placePattern(stage, origin, row->variants[variant >= 1 && variant <= 3 ? variant : 0], context);
+    if (row != table.end()) placePattern(stage, origin, row->variants[variant], context);
 }
